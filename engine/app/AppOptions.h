@@ -1,0 +1,34 @@
+// The command line and its environment fallbacks, parsed once at start.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace floe {
+
+struct AppOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    std::string scene;           // first scene; empty: the game's own
+    long frames = -1;            // headless: frames to run; -1 until the game ends
+    std::string screenshot;      // PNG written after the last frame
+    std::string inputScript;     // scripted touches
+    std::optional<uint64_t> seed;
+    std::string language;
+    std::string dataDir;         // per-user data folder override
+    std::string resourceDir;     // where data/ is; default next to the build
+    int width = 1920, height = 1080;
+    // Game options the engine only carries: --level, --autoplay, --report, --server, ...
+    std::map<std::string, std::string> game;
+
+    static Result<AppOptions> Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+    bool Has(const std::string& gameOption) const { return game.count(gameOption) > 0; }
+    std::string Get(const std::string& gameOption, const std::string& fallback = "") const;
+};
+
+}  // namespace floe

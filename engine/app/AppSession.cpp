@@ -1,0 +1,60 @@
+#include "AppSession.h"
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/AnimationModule.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+
+namespace floe {
+
+void RegisterEngineComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterRenderComponents(ComponentRegistry::Global());
+    RegisterAnimComponents(ComponentRegistry::Global());
+}
+
+AppSession::AppSession(int width, int height, SDL_Window* window) {
+    RegisterEngineComponents();
+    Screen::Set(width, height);
+    renderer = window ? Renderer::CreateForWindow(window) : Renderer::CreateOffscreen(width, height);
+    modules.push_back(std::make_unique<AnimationModule>());
+    engine.AddModule(&input);
+    for (auto& m : modules) engine.AddModule(m.get());
+    if (renderer) engine.AddModule(renderer.get());
+}
+
+AppSession::~AppSession() = default;
+
+void AppSession::ReplayInput(std::vector<InputScript::Event> events) {
+    if (script) engine.RemoveModule(script.get());
+    script = std::make_unique<InputScript>(input, std::move(events));
+    // Ahead of the input module, so a frame's events are applied in that frame.
+    engine.RemoveModule(&input);
+    engine.AddModule(script.get());
+    engine.AddModule(&input);
+}
+
+Status AppSession::LoadScene(const std::string& name) { return engine.Scenes().LoadScene(name); }
+
+void AppSession::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine.Frame(GameClock::FRAME_TIME);
+}
+
+void AppSession::Tap(Key side) {
+    input.KeyPress(side);
+    Step();
+    input.KeyRelease(side);
+    Step();
+}
+
+Status AppSession::Screenshot(const std::string& pngPath) {
+    if (!renderer) return Error{"nothing draws in this session"};
+    return renderer->SaveScreenshot(pngPath);
+}
+
+}  // namespace floe
