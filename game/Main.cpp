@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
     floe::AppHooks hooks;
     hooks.registerComponents = [] { floe::RegisterGameComponents(floe::ComponentRegistry::Global()); };
-    hooks.firstScene = [](const floe::AppOptions&) { return std::string("Boot"); };
+    hooks.firstScene = [](const floe::AppOptions&) { return std::string("Demo"); };
     return floe::App::Main(argc, argv, hooks);
 }
