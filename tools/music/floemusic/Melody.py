@@ -1,0 +1,46 @@
+"""Ways to vary a written line: a calm skeleton of it, a third or sixth under it, octave doubling."""
+
+
+def Skeleton(events, score, everyBeats=None, minBeats=2.0):
+    """Keeps the notes that start a bar (or every `everyBeats`), each held until the next kept one."""
+    step = everyBeats or score.beatsPerBar
+    kept = [e for e in events if e[2] is not None
+            and abs(((e[0] - score.pickupBeats) % step)) < 1e-6 and e[1] >= 0.5]
+    out = []
+    for i, (start, _, pitch, flags) in enumerate(kept):
+        end = kept[i + 1][0] if i + 1 < len(kept) else events[-1][0] + events[-1][1]
+        out.append((start, max(minBeats, end - start) if end - start >= minBeats else end - start, pitch, flags))
+    return out
+
+
+def Under(events, section, degrees=(2, 5), minBeats=0.5):
+    """A second voice a diatonic third (or sixth) below, preferring chord tones of the moment."""
+    key = section.score.key
+    out = []
+    for start, duration, pitch, flags in events:
+        if pitch is None or duration < minBeats:
+            continue
+        chord = section.score.ChordAtBeat(start)
+        options = [key.Step(pitch, -d) for d in degrees]
+        choice = next((p for p in options if chord is None or chord.Contains(p)), None)
+        if choice is None:
+            continue
+        out.append((start, duration, choice, flags))
+    return out
+
+
+def Shift(events, semitones):
+    return [(s, d, None if p is None else p + semitones, f) for s, d, p, f in events]
+
+
+def Place(section, events, part="melody", gain=0.0, channel=0):
+    """Adds already-parsed events (absolute beats) to the section's score as notes of `part`."""
+    from .Score import Note, PART_OFFSET
+    score = section.score
+    for start, duration, pitch, flags in events:
+        if pitch is None:
+            continue
+        accent = 8 if "!" in flags else 0
+        length = duration * (0.45 if "^" in flags else 0.98)
+        velocity = section.Level(start) + PART_OFFSET[part] + gain + accent + score.MetricAccent(start)
+        score.notes.append(Note(start, length, pitch, velocity, part, channel))
