@@ -1,0 +1,12 @@
+// One API path's handler. It gets a request that passed the gate and
+// answers with the reply envelope; it never throws.
+#pragma once
+
+#include "ApiReply.h"
+#include "ApiRequest.h"
+
+class Endpoint {
+public:
+    virtual ~Endpoint() = default;
+    virtual ApiReply Handle(const ApiRequest& request) = 0;
+};

@@ -1,0 +1,28 @@
+#include "SessionCheck.h"
+
+#include "RequestFields.h"
+#include "Secrets.h"
+#include "storage/AccountRepository.h"
+
+#include <limits>
+
+std::variant<std::int64_t, ApiReply> SessionCheck::Authenticate(
+    const ApiRequest& request, SqlConnection& db, const ServerConfig& config, bool tokenRequired)
+{
+    const auto uid = RequestFields::Int(request, "uid", 1, std::numeric_limits<std::int32_t>::max());
+    if (!uid) {
+        return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "uid missing or invalid; sign in again");
+    }
+    const std::string* token = request.Field("token");
+    if (!token) {
+        if (tokenRequired) {
+            return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "token missing; sign in again");
+        }
+        return *uid;
+    }
+    const auto owner = AccountRepository::TokenOwner(db, Secrets::Sha256Hex(*token));
+    if (!owner || owner->first != *uid || request.Now() - owner->second > config.tokenLifetimeSeconds) {
+        return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "uid and token do not belong together; sign in again");
+    }
+    return *uid;
+}

@@ -1,0 +1,20 @@
+// Whether "uid" and "token" of a request belong together: the token's hash
+// must be stored for that uid and not be older than the token lifetime.
+#pragma once
+
+#include "ApiReply.h"
+#include "ApiRequest.h"
+#include "ServerConfig.h"
+#include "storage/SqlConnection.h"
+
+#include <cstdint>
+#include <variant>
+
+class SessionCheck {
+public:
+    // With `tokenRequired` false a request may name a uid without a token
+    // (the ranking request of a caller that supplies "uid" itself); a token
+    // that is present is always checked.
+    static std::variant<std::int64_t, ApiReply> Authenticate(
+        const ApiRequest& request, SqlConnection& db, const ServerConfig& config, bool tokenRequired);
+};

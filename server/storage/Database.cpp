@@ -1,0 +1,149 @@
+#include "Database.h"
+
+#include "PgConnection.h"
+#include "Schema.h"
+#include "SqlError.h"
+#include "SqliteConnection.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr int MAX_ATTEMPTS = 5;
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+Database::Database(SqlDialect dialect, Factory factory, std::size_t poolSize, std::string description)
+    : dialect(dialect), factory(std::move(factory)), poolSize(poolSize), description(std::move(description))
+{
+}
+
+std::variant<std::unique_ptr<Database>, std::string> Database::Open(
+    const std::string& url, std::size_t poolSize, const std::string& sqliteSynchronous)
+{
+    if (poolSize == 0) {
+        poolSize = 1;
+    }
+    std::unique_ptr<Database> database;
+    if (StartsWith(url, "sqlite:")) {
+        const std::string path = url.substr(7);
+        if (path.empty()) {
+            return std::string("sqlite: needs a file path");
+        }
+        if (sqliteSynchronous != "FULL" && sqliteSynchronous != "NORMAL") {
+            return std::string("SQLite synchronous mode must be FULL or NORMAL");
+        }
+        auto writerLock = std::make_shared<std::mutex>();
+        database.reset(new Database(
+            SqlDialect::SQLITE,
+            [path, sqliteSynchronous, writerLock](std::string& error) -> std::unique_ptr<SqlConnection> {
+                return SqliteConnection::Open(path, sqliteSynchronous, writerLock, error);
+            },
+            poolSize, "sqlite"));
+    } else if (StartsWith(url, "postgresql://") || StartsWith(url, "postgres://")) {
+        database.reset(new Database(
+            SqlDialect::POSTGRESQL,
+            [url](std::string& error) -> std::unique_ptr<SqlConnection> { return PgConnection::Open(url, error); },
+            poolSize, "postgresql"));
+    } else {
+        return std::string("database URL must start with sqlite: or postgresql://");
+    }
+
+    std::string error;
+    auto connection = database->Acquire(error);
+    if (!connection) {
+        return "cannot open database: " + error;
+    }
+    try {
+        Schema::Migrate(*connection);
+    } catch (const SqlError& failure) {
+        return std::string("schema migration failed: ") + failure.what();
+    }
+    database->Release(std::move(connection));
+    return database;
+}
+
+std::string Database::Describe() const
+{
+    return description;
+}
+
+std::unique_ptr<SqlConnection> Database::Acquire(std::string& error)
+{
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        available.wait(guard, [&] { return !idle.empty() || open < poolSize; });
+        if (!idle.empty()) {
+            auto connection = std::move(idle.back());
+            idle.pop_back();
+            return connection;
+        }
+        ++open;
+    }
+    auto connection = factory(error);
+    if (!connection) {
+        std::lock_guard<std::mutex> guard(lock);
+        --open;
+        available.notify_one();
+    }
+    return connection;
+}
+
+void Database::Release(std::unique_ptr<SqlConnection> connection)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (connection) {
+        idle.push_back(std::move(connection));
+    } else {
+        --open;
+    }
+    available.notify_one();
+}
+
+std::optional<DatabaseError> Database::Transact(TransactionKind kind, const Work& work)
+{
+    thread_local std::minstd_rand jitter(std::random_device{}());
+    std::string lastError;
+    for (int attempt = 1; attempt <= MAX_ATTEMPTS; ++attempt) {
+        std::string error;
+        auto connection = Acquire(error);
+        if (!connection) {
+            return DatabaseError{"cannot connect: " + error, true};
+        }
+        bool retry = false;
+        try {
+            connection->Begin(kind);
+            if (work(*connection)) {
+                connection->Commit();
+            } else {
+                connection->Rollback();
+            }
+            Release(std::move(connection));
+            return std::nullopt;
+        } catch (const SqlError& failure) {
+            connection->Rollback();
+            lastError = failure.what();
+            retry = failure.Retryable();
+            // A lost PostgreSQL connection is not put back; the pool opens a new one.
+            const bool keep = !(dialect == SqlDialect::POSTGRESQL && retry
+                && lastError.find("connection lost") != std::string::npos);
+            Release(keep ? std::move(connection) : nullptr);
+        } catch (const std::exception& failure) {
+            connection->Rollback();
+            Release(std::move(connection));
+            return DatabaseError{std::string("unexpected failure: ") + failure.what(), false};
+        }
+        if (!retry) {
+            return DatabaseError{lastError, false};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + static_cast<int>(jitter() % (5u << attempt))));
+    }
+    return DatabaseError{lastError, true};
+}

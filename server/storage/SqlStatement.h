@@ -1,0 +1,9 @@
+// A named SQL statement. The text uses $1, $2, ... numbered in order of
+// first appearance, which both SQLite and PostgreSQL accept; connections
+// prepare each name once and reuse it.
+#pragma once
+
+struct SqlStatement {
+    const char* name;
+    const char* sql;
+};
