@@ -1,6 +1,7 @@
 # Writes the bear pictures of the four roles from one drawing (palette and extras per role).
 import os
-ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data') + ''
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
+ROOT=DATA
 ROLES={
  1:dict(name='Floe',      light='#ffffff',mid='#eef5fa',shade='#cddfeb',line='#7f9db5',inner='#f6c1cc',nose='#2d3642',pad='#b9cbd9',belly='#ffffff',blush='#ffb3c1',eye='#2d3642'),
  2:dict(name='CrysFloe',  light='#effcff',mid='#c4f0fd',shade='#86d3ef',line='#3f8fb8',inner='#aef3ff',nose='#1d4e78',pad='#7fcdec',belly='#f4fdff',blush='#9fe9ff',eye='#1d4e78'),

@@ -1,5 +1,6 @@
 import json, re, os, glob
-D=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data') + ''
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
+D=DATA
 E=[]
 def size(path):
     s=open(f'{D}/{path}.svg').read(); t=re.search(r'<svg[^>]*>',s).group(0)

@@ -1,5 +1,6 @@
 # Progress markers with their figures drawn as strokes (the renderer has no text).
 import os
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
 GLYPH={
  '0':'M12 2 Q22 2 22 20 Q22 38 12 38 Q2 38 2 20 Q2 2 12 2 Z',
  '2':'M3 10 Q3 2 12 2 Q21 2 21 11 Q21 18 12 26 L3 37 H21',
@@ -33,4 +34,4 @@ for pct in (25,50,75):
   <rect x="25" y="62" width="{fill}" height="8" rx="4" fill="#8ff3ff"/>
 </svg>
 '''
-    open(fos.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data') + '/Pictures/Game/Progress/rate{pct}.svg','w').write(svg)
+    open(f'{DATA}/Pictures/Game/Progress/rate{pct}.svg','w').write(svg)

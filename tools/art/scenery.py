@@ -1,6 +1,7 @@
 # Six sceneries: sky with sea, three far mountain ranges, the near band; and the three shared wave bands.
 import random, math, os
-ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data') + '/Pictures/Game/Scenery'
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
+ROOT=DATA + '/Pictures/Game/Scenery'
 SC=[
  dict(name='polar night', sky=['#0b1838','#1d3a6b','#3f6d9c'], glow='#8fd1e8', sea=['#2b5a80','#163456','#0c2140'],
       mtn=[('#3e6590','#5c83ab'),('#2f507a','#46688f'),('#233f63','#34547a')], snow='#b9d3ec', shelf=('#9fc0dc','#6f93b8'), stars=True, sun=None, clouds=None),

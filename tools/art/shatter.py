@@ -1,5 +1,6 @@
 import math, os
-OUT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data') + '/Pictures/Game/Pieces/Shatter'
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
+OUT=DATA + '/Pictures/Game/Pieces/Shatter'
 os.makedirs(OUT,exist_ok=True)
 frags=[
  [(4,0),(48,0),(48,22),(30,18),(10,32),(4,26)],

@@ -1,5 +1,6 @@
 import math, os
-OUT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data') + '/Pictures/Game/Splash'; os.makedirs(OUT,exist_ok=True)
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
+OUT=DATA + '/Pictures/Game/Splash'; os.makedirs(OUT,exist_ok=True)
 N=10; WL=228
 drops=[(-70,150),(-45,190),(-20,230),(0,250),(22,225),(48,195),(72,150),(-90,110),(92,110)]
 for k in range(N):
