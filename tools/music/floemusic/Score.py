@@ -118,7 +118,8 @@ def ParseLine(text, score, start):
             s, d, p, f = events[-1]
             events[-1] = (s, d + duration, p, f)
         else:
-            events.append((position, duration, None if name == "r" else NoteNumber(name), flags))
+            pitch = None if name == "r" else NoteNumber(name) + score.transpose
+            events.append((position, duration, pitch, flags))
         position += duration
     return events
 
@@ -126,8 +127,10 @@ def ParseLine(text, score, start):
 class Score:
     """Notes, chords, sections and pedal of one piece, plus the beat grid they sit on."""
 
-    def __init__(self, name, title, key, beatsPerBar=4, pickupBeats=1, seed=1):
+    def __init__(self, name, title, key, beatsPerBar=4, pickupBeats=1, seed=1, transpose=0):
+        """`key` is the sounding key; notes and chords are written `transpose` semitones away from it."""
         self.name = name
+        self.transpose = transpose
         self.title = title
         self.key = key
         self.beatsPerBar = beatsPerBar
@@ -173,7 +176,7 @@ class Score:
                     raise ValueError(f"chord bar line off the bar at beat {position}: {text}")
                 continue
             symbol, _, beats = token.rpartition(":")
-            chords.append((position, float(beats), Chord(symbol)))
+            chords.append((position, float(beats), Chord(symbol).Transposed(self.transpose)))
             position += float(beats)
         if abs(position - (start + length)) > 1e-6:
             raise ValueError(f"chords cover {position - start} beats, section has {length}: {text}")
@@ -219,7 +222,7 @@ class Score:
         start = self.nextBar
         self.finalBeat = start
         for name in voicing:
-            pitch = NoteNumber(name)
+            pitch = NoteNumber(name) + self.transpose
             self.AddNote(start, ringBars * self.beatsPerBar - 0.3, pitch,
                          level - (0 if pitch >= 67 else 8), "chord", MELODY_CHANNEL)
         if pedal:
@@ -240,7 +243,7 @@ class Score:
 
     def Excerpt(self, section, name):
         """The section alone as a loop: beat 0 is its first beat, events just before it wrap to the end."""
-        loop = Score(name, f"{self.title} (slice)", self.key, self.beatsPerBar, 0, self.seed)
+        loop = Score(name, f"{self.title} (slice)", self.key, self.beatsPerBar, 0, self.seed, self.transpose)
         loop.programs = dict(self.programs)
         period = section.length
 

@@ -77,6 +77,14 @@ class Chord:
         self.tones = [(self.root + i) % 12 for i in self.intervals]
         self.bass = PitchClass(bassLetter, bassAccidental) if bassLetter else self.root
 
+    def Transposed(self, semitones):
+        moved = Chord(self.symbol)
+        moved.root = (self.root + semitones) % 12
+        moved.tones = [(t + semitones) % 12 for t in self.tones]
+        moved.bass = (self.bass + semitones) % 12
+        moved.symbol = f"{self.symbol}{semitones:+d}" if semitones else self.symbol
+        return moved
+
     def Contains(self, pitch):
         return pitch % 12 in self.tones
 
