@@ -2,11 +2,15 @@
 
 import importlib
 
-TRACKS = [f"bg{i}" for i in range(1, 9) if __import__("os").path.exists(__import__("os").path.join(__import__("os").path.dirname(__file__), "tracks", f"bg{i}.py"))]
+TRACKS = [f"bg{i}" for i in range(1, 9)]
 
 
 def TrackModule(name):
     return importlib.import_module(f"floemusic.tracks.{name}")
+
+
+# scene music: the start screen's player and the level screen's book and roles player
+SCENE_MUSIC = {"start": "Sound/start_music.ogg", "book": "Sound/book_music.ogg"}
 
 
 def MainPath(name):

@@ -57,6 +57,15 @@ def Measure(wavPath):
     return integrated, peak, max(momentary) if momentary else float("-inf"), loudnessRange
 
 
+def MeasureAsHeard(wavPath, dualMono=False):
+    """Measures what a listener hears: a mono file played on both speakers, with half a second of
+    silence after it so that sounds shorter than the 400 ms window still get a momentary value."""
+    copy = wavPath + ".heard.wav"
+    Run(["sox", "-V1", wavPath, "-e", "floating-point", "-b", "32", copy]
+        + (["channels", "2"] if dualMono else []) + ["pad", "0", "0.5"])
+    return Measure(copy)
+
+
 def Level(inPath, outPath, gainDb, limit, compress=False):
     """Applies gain; `compress` narrows the dynamics gently (used at the pre-level), `limit` runs a
     4x oversampled limiter that keeps true peaks under the ceiling."""
@@ -76,13 +85,13 @@ def Encode(wavPath, oggPath, quality, mono=False):
     source = wavPath
     if mono:
         source = wavPath + ".mono.wav"
-        Run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", wavPath, "-ac", "1",
-             "-c:a", "pcm_f32le", source])
+        Run(["sox", "-V1", wavPath, "-e", "floating-point", "-b", "32", source, "channels", "1"])
     Run(["oggenc", "-Q", "-q", str(quality), "--discard-comments", "-o", oggPath, source])
 
 
 def Decode(oggPath, wavPath):
-    Run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", oggPath, "-c:a", "pcm_f32le", wavPath])
+    """Decodes with libvorbisfile, as the game does (its length is exact to the sample)."""
+    Run(["oggdec", "-Q", "-o", wavPath, oggPath])
     return Wave.Read(wavPath)
 
 
@@ -142,7 +151,8 @@ def Finish(name, leveledWav, oggPath, work, quality, mono, expectFrames, note=""
     decoded = Decode(oggPath, os.path.join(work, name + ".check.wav"))
     if decoded.frames != expectFrames:
         raise RenderError(f"{oggPath}: {decoded.frames} frames decoded, {expectFrames} expected")
-    integrated, peak, momentary, loudnessRange = Measure(os.path.join(work, name + ".check.wav"))
+    check = os.path.join(work, name + ".check.wav")
+    integrated, peak, momentary, loudnessRange = MeasureAsHeard(check, mono) if mono else Measure(check)
     if peak >= FINAL_MAX_DBTP:
         raise RenderError(f"{oggPath}: true peak {peak} dBTP after encoding")
     return Result(oggPath, decoded.frames / RATE, integrated, peak, momentary, loudnessRange, note), decoded
