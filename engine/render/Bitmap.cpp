@@ -1,0 +1,59 @@
+#include "Bitmap.h"
+
+#include <atomic>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace floe {
+namespace {
+constexpr Uint32 FORMAT = SDL_PIXELFORMAT_RGBA32;  // bytes r, g, b, a in memory
+std::atomic<uint64_t> nextId{1};
+}  // namespace
+
+Bitmap::Bitmap(SDL_Surface* s) : surface(s), id(nextId++) {}
+
+Bitmap::~Bitmap() { SDL_FreeSurface(surface); }
+
+std::shared_ptr<Bitmap> Bitmap::Adopt(SDL_Surface* source) {
+    if (!source) return nullptr;
+    if (source->format->format == FORMAT) return std::shared_ptr<Bitmap>(new Bitmap(source));
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(source, FORMAT, 0);
+    SDL_FreeSurface(source);
+    if (!converted) return nullptr;
+    return std::shared_ptr<Bitmap>(new Bitmap(converted));
+}
+
+std::shared_ptr<Bitmap> Bitmap::Create(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width < 1 ? 1 : width, height < 1 ? 1 : height, 32, FORMAT);
+    if (!s) return nullptr;
+    std::memset(s->pixels, 0, size_t(s->pitch) * size_t(s->h));
+    return std::shared_ptr<Bitmap>(new Bitmap(s));
+}
+
+int Bitmap::Width() const { return surface->w; }
+int Bitmap::Height() const { return surface->h; }
+
+Rgba8 Bitmap::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {};
+    const auto* p = static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch) + size_t(x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Bitmap::SetPixel(int x, int y, Rgba8 v) {
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return;
+    auto* p = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch) + size_t(x) * 4;
+    p[0] = v.r;
+    p[1] = v.g;
+    p[2] = v.b;
+    p[3] = v.a;
+}
+
+Status Bitmap::SavePng(const std::string& path) const {
+    if (IMG_SavePNG(surface, path.c_str()) != 0)
+        return Error{"cannot write PNG \"" + path + "\": " + SDL_GetError()};
+    return Status::Success();
+}
+
+}  // namespace floe
