@@ -1,0 +1,83 @@
+// The bucketed ranking against a plain sort, with energies spread over many
+// buckets and ties, on both backends.
+#include "storage/AccountRepository.h"
+#include "storage/Database.h"
+#include "storage/EnergyLedger.h"
+#include "storage/RankingRepository.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+class StorageRanking : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
+{
+    TempDir folder;
+    const auto testDatabase = TestDatabase::Create(GetParam(), folder.Path());
+    auto opened = Database::Open(testDatabase->Url(), 2, "NORMAL");
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Database>>(opened)) << std::get<std::string>(opened);
+    Database& database = *std::get<std::unique_ptr<Database>>(opened);
+
+    struct Row {
+        std::int64_t uid;
+        std::int64_t energy;
+    };
+    std::vector<Row> rows;
+    std::mt19937_64 random(7);
+    const auto failure = database.Transact(TransactionKind::WRITE, [&](SqlConnection& db) {
+        rows.clear();
+        for (int i = 0; i < 600; ++i) {
+            const std::int64_t uid = AccountRepository::Create(db, "3", "id" + std::to_string(i), "hash", 20, 0);
+            // Mostly spread over many magnitudes, some ties, some players without energy.
+            std::int64_t energy = 0;
+            if (i % 10 != 0) {
+                energy = i % 7 == 0 ? 5000 : static_cast<std::int64_t>(random() % (std::int64_t{1} << (random() % 40)));
+            }
+            // Several additions, as uploads do, so bucket moves are exercised.
+            for (std::int64_t part : {energy / 3, energy / 3, energy - 2 * (energy / 3)}) {
+                EnergyLedger::Add(db, uid, part);
+            }
+            rows.push_back(Row{uid, energy});
+        }
+        return true;
+    });
+    ASSERT_FALSE(failure.has_value()) << failure->message;
+
+    std::vector<Row> ranked;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(ranked), [](const Row& row) { return row.energy > 0; });
+    std::sort(ranked.begin(), ranked.end(),
+        [](const Row& a, const Row& b) { return a.energy != b.energy ? a.energy > b.energy : a.uid < b.uid; });
+
+    const auto checked = database.Transact(TransactionKind::READ, [&](SqlConnection& db) {
+        const auto buckets = RankingRepository::Buckets(db);
+        std::int64_t counted = 0;
+        for (const auto& bucket : buckets) {
+            counted += bucket.players;
+        }
+        EXPECT_EQ(counted, static_cast<std::int64_t>(ranked.size()));
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            EXPECT_EQ(RankingRepository::PlayerRank(db, buckets, ranked[i].energy, ranked[i].uid),
+                static_cast<std::int64_t>(i) + 1);
+        }
+        const auto size = static_cast<std::int64_t>(ranked.size());
+        for (std::int64_t first : {std::int64_t{0}, std::int64_t{17}, size / 2, size - 5}) {
+            const auto page = RankingRepository::PlayerPage(db, buckets, first, 20);
+            for (std::size_t k = 0; k < page.size(); ++k) {
+                const auto& expected = ranked[static_cast<std::size_t>(first) + k];
+                EXPECT_EQ(page[k].uid, expected.uid) << "position " << first + static_cast<std::int64_t>(k);
+                EXPECT_EQ(page[k].energy, expected.energy);
+            }
+            EXPECT_EQ(page.size(), std::min<std::size_t>(20, ranked.size() - static_cast<std::size_t>(first)));
+        }
+        EXPECT_TRUE(RankingRepository::PlayerPage(db, buckets, static_cast<std::int64_t>(ranked.size()), 20).empty());
+        return false;
+    });
+    EXPECT_FALSE(checked.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, StorageRanking, ::testing::Values(Backend::SQLITE));
+INSTANTIATE_TEST_SUITE_P(Postgres, StorageRanking, ::testing::Values(Backend::POSTGRESQL));
