@@ -1,0 +1,10 @@
+#include "AudioComponents.h"
+
+#include "AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+
+namespace floe {
+
+void RegisterAudioComponents(ComponentRegistry& registry) { registry.Register<AudioSource>("AudioSource"); }
+
+}  // namespace floe

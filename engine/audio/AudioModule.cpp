@@ -1,0 +1,65 @@
+#include "AudioModule.h"
+
+#include "AudioClip.h"
+#include "Mixer.h"
+#include "MusicClock.h"
+#include "NullAudioOutput.h"
+#include "OggWriter.h"
+#include "SdlAudioOutput.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace floe {
+
+AudioModule::AudioModule(const AudioSettings& s) : settings(s) {
+    if (settings.output == AudioOutputKind::DEVICE) {
+        auto device = SdlAudioOutput::Open(settings.sampleRate, settings.bufferFrames);
+        if (device)
+            output = std::move(*device);
+        else
+            Log::Warning(device.ErrorMessage() + "; sound stays silent");
+    }
+    if (!output) {
+        auto quiet = std::make_unique<NullAudioOutput>(settings.sampleRate, settings.bufferFrames);
+        silent = quiet.get();
+        if (!settings.captureFile.empty()) silent->Capture(size_t(settings.captureSeconds * settings.sampleRate));
+        output = std::move(quiet);
+    }
+    AudioClip::SetOutputRate(output->SampleRate());
+    mixer = std::make_shared<Mixer>(output->SampleRate(), output->Realtime());
+    mixer->Clock().SetOffset(settings.outputOffset);
+    output->Start(*mixer);
+    Log::Info("sound: " + output->Describe());
+}
+
+AudioModule::~AudioModule() {
+    if (silent && !settings.captureFile.empty() && !silent->Captured().empty()) {
+        Status written = OggWriter::Write(settings.captureFile, silent->Captured(), 2, silent->SampleRate());
+        if (written)
+            Log::Info("sound: mix written to " + settings.captureFile);
+        else
+            Log::Error("sound: " + written.ErrorMessage());
+    }
+    output.reset();  // no callback runs from here on; players may keep the mixer a while
+}
+
+AudioModule* AudioModule::Find() {
+    return Engine::HasCurrent() ? Engine::Current().FindModule<AudioModule>() : nullptr;
+}
+
+int AudioModule::SampleRate() const { return output->SampleRate(); }
+bool AudioModule::Realtime() const { return output->Realtime(); }
+std::string AudioModule::Describe() const { return output->Describe(); }
+MusicClock& AudioModule::Clock() { return mixer->Clock(); }
+void AudioModule::SetOutputOffset(double seconds) { mixer->Clock().SetOffset(seconds); }
+double AudioModule::OutputOffset() const { return mixer->Clock().Offset(); }
+double AudioModule::Now() const { return mixer->Now(); }
+
+void AudioModule::BeforeUpdate() {
+    // Sounds asked for last frame start now, then this frame's time plays.
+    mixer->ServicePlayers();
+    if (!output->Realtime()) output->Advance(Engine::Current().Clock().UnscaledDeltaTime());
+    mixer->ServicePlayers();
+}
+
+}  // namespace floe

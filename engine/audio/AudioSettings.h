@@ -1,0 +1,26 @@
+// How the audio module opens its output. The environment may override the defaults:
+// FLOE_AUDIO_OFFSET_MS (extra output latency), FLOE_AUDIO_BUFFER (frames per block),
+// FLOE_AUDIO_RATE (Hz).
+#pragma once
+
+#include <string>
+
+namespace floe {
+
+enum class AudioOutputKind { DEVICE, SILENT };
+
+struct AudioSettings {
+    AudioOutputKind output = AudioOutputKind::DEVICE;
+    int sampleRate = 44100;  // what the game's sounds are made at
+    int bufferFrames = 512;  // about 12 ms at 44.1 kHz
+    // Output latency the device does not report (seconds): shifts the heard position later.
+    double outputOffset = 0;
+    // Silent output only: the mix is written here as Ogg Vorbis when the module closes.
+    std::string captureFile;
+    double captureSeconds = 180;
+
+    // This, with what the environment sets; malformed values are ignored with a warning.
+    AudioSettings WithEnvironment() const;
+};
+
+}  // namespace floe
