@@ -1,11 +1,12 @@
 #include "game/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/online/RunTimeControl.h"
 
 namespace floe {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
-    (void)registry;  // each subsystem adds its controllers here as it lands
+    registry.Register<RunTimeControl>("RunTimeControl");
 }
 
 }  // namespace floe
