@@ -1,5 +1,6 @@
 // An interface picture, or a plain colour rectangle when it has no picture. The picture
-// stretches over the element's rectangle unless preserveAspect fits it inside. A border
+// stretches over the element's rectangle unless preserveAspect fits it inside (the spare
+// room falls by the pivot: a bottom pivot keeps the picture at the bottom). A border
 // (picture pixels: left, bottom, right, top) keeps the corners unstretched (nine-slice).
 // A fill shows only part of the picture, from the left or bottom (or from the right or top
 // with fillFromEnd), for progress bars; sliced pictures ignore the fill.

@@ -11,9 +11,7 @@ Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
 constexpr float DEGREES = 180.0f / 3.14159265358979f;
 }  // namespace
 
-Painter::Painter(SDL_Renderer* r) : renderer(r), white(Bitmap::Create(1, 1)) {
-    white->SetPixel(0, 0, {255, 255, 255, 255});
-}
+Painter::Painter(SDL_Renderer* r) : renderer(r) {}
 
 Painter::~Painter() { ForgetTextures(); }
 
@@ -81,7 +79,20 @@ void Painter::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, Rect source, con
 }
 
 void Painter::FillRect(const Affine2& toScreen, Rect local, Color color) {
-    DrawBitmap(white, {0, 0, 1, 1}, toScreen, local, color);
+    if (color.a <= 0 || local.width <= 0 || local.height <= 0) return;
+    // Two triangles rather than a stretched texel: exact under rotation and clipping.
+    SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
+                       {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = toScreen.Apply(corners[i]);
+        vertices[i] = {{p.x, float(height) - p.y}, c, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, vertices, 4, indices, 6);
+    ++drawCount;
 }
 
 void Painter::SetClip(const std::optional<Rect>& screen) {

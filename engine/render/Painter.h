@@ -56,7 +56,6 @@ private:
     SDL_Renderer* renderer;
     int width = 0, height = 0;
     std::unordered_map<uint64_t, Entry> textures;
-    std::shared_ptr<Bitmap> white;
     uint64_t drawCount = 0;
 };
 
