@@ -121,7 +121,8 @@ void Animation::Animate(const GameClock& clock) {
 
 void Animation::OnEnable() {
     AnimatedComponent::OnEnable();
-    if (playAutomatically && !defaultClip.empty()) Play();
+    // A clip played while the object was hidden wins over the default ("play, then show").
+    if (playAutomatically && !defaultClip.empty() && !IsPlaying()) Play();
 }
 
 void Animation::OnDisable() {

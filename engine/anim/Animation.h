@@ -1,11 +1,12 @@
 // The clip player of an object: a list of named clips and a default clip, played by name.
 // Play starts a clip from where it stands (0 unless SetTime moved it) and stops the others;
 // playing a clip that already plays changes nothing. Stop and the end of a once clip rewind
-// it to 0 and leave the object as it was last posed.
+// it to 0 and leave the object as it was last posed. Hiding the object stops its clips; a
+// clip played while it is hidden starts when it is shown.
 //
 // Scene fields: "clips" (resource paths, or {"name", "clip"}), "clip" (the default clip's
-// path), "playAutomatically" (plays the default clip whenever the object becomes active;
-// true when absent), "realTime" (clips run on real time, through a time scale of 0).
+// path), "playAutomatically" (plays the default clip whenever the object becomes active
+// with nothing playing; true when absent), "realTime" (clips run on real time, through a time scale of 0).
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
@@ -30,7 +31,9 @@ Status Armature::Load(std::string_view resourcePath, std::optional<float> scale)
     }
     float s = scale.value_or((*loaded)->scale);
     if (!std::isfinite(s) || s <= 0) {
-        std::string message = "scale " + std::to_string(s) + " for \"" + std::string(resourcePath) + "\" must be above 0";
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", double(s));
+        std::string message = "scale " + std::string(shown) + " for \"" + std::string(resourcePath) + "\" must be above 0";
         Log::Error(where + message);
         return Error{message};
     }

@@ -205,6 +205,15 @@ TEST_F(AnimPlayerTest, SceneDataListsClipsAndPlaysTheDefaultWhenShown) {
     EXPECT_TRUE(caption->IsPlaying("Slide")) << "shown again: the default clip plays from the start";
     EXPECT_FLOAT_EQ(caption->GetClip("Slide")->Time(), 0);
 
+    // "Rewind, play, show": a clip played while hidden is not overridden by the default.
+    caption->Object().SetActive(false);
+    caption->Play("Spin");
+    caption->Object().SetActive(true);
+    Step(3);
+    EXPECT_TRUE(caption->IsPlaying("Spin"));
+    EXPECT_FALSE(caption->IsPlaying("Slide"));
+    EXPECT_GT(caption->Object().GetTransform().localRotation, 0);
+
     EXPECT_FALSE(quiet->Play("Nope"));
     EXPECT_TRUE(log.Contains("Animation on \"Quiet\": no clip named \"Nope\""));
 }
