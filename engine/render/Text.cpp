@@ -42,8 +42,11 @@ TextStyle Text::StyleFor(int size, float canvasScale, float width) const {
 void Text::Refresh(Vec2 rectSize, float canvasScale) {
     TextStyle style = StyleFor(fontSize, canvasScale, rectSize.x);
     bool shrinking = minFontSize > 0 && minFontSize < fontSize;
-    if (bitmap && text == renderedText && style == renderedStyle && (!shrinking || rectSize == renderedRect)) return;
+    if (bitmap && text == renderedText && style == renderedStyle && minFontSize == renderedMinFontSize &&
+        (!shrinking || rectSize == renderedRect))
+        return;
     renderedText = text;
+    renderedMinFontSize = minFontSize;
     renderedStyle = style;
     renderedRect = rectSize;
     usedFontSize = fontSize;

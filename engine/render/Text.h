@@ -50,6 +50,7 @@ private:
     std::string renderedText;
     TextStyle renderedStyle;
     Vec2 renderedRect{-1, -1};
+    int renderedMinFontSize = 0;
     TextBlock block;
     std::shared_ptr<Bitmap> bitmap;
     int renderCount = 0;
