@@ -19,6 +19,7 @@ bool Animation::AddClip(std::string_view resourcePath, std::string name) {
 }
 
 void Animation::AddClip(ClipPtr clip, std::string name) {
+    if (!clip) return;
     auto state = std::make_unique<AnimationState>(std::move(clip), std::move(name), Object());
     for (auto& existing : states)
         if (existing->Name() == state->Name()) {

@@ -26,8 +26,6 @@ void AnimationModule::Untrack(AnimatedComponent* component) {
     std::erase(Tracked(), component);
 }
 
-size_t AnimationModule::TrackedCount() { return Tracked().size(); }
-
 void AnimationModule::AfterUpdate() {
     // A step may enable, disable or destroy components (clips that hide objects, callbacks),
     // so walk a copy and skip whoever has left the list or gone inactive meanwhile.

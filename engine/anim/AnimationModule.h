@@ -3,8 +3,6 @@
 // clip started in Update or by a timed call shows its first frame in that same frame.
 #pragma once
 
-#include <cstddef>
-
 #include "engine/core/EngineModule.h"
 
 namespace floe {
@@ -18,7 +16,6 @@ public:
     // Enabled animated components register themselves; a module advances them all.
     static void Track(AnimatedComponent* component);
     static void Untrack(AnimatedComponent* component);
-    static size_t TrackedCount();
 };
 
 }  // namespace floe
