@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "AppSession.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
@@ -55,6 +57,18 @@ Vec2 ToScreen(SDL_Window* window, int x, int y) {
     return {float(x) * sx, float(Screen::Height()) - float(y) * sy};
 }
 
+void LogFrameSummary(std::vector<float> workMs, double seconds) {
+    if (workMs.empty()) return;
+    std::sort(workMs.begin(), workMs.end());
+    double sum = 0;
+    for (float ms : workMs) sum += ms;
+    char line[160];
+    std::snprintf(line, sizeof line, "windowed: %zu frames in %.2f s (%.1f fps), frame work mean %.2f ms, p99 %.2f ms",
+                  workMs.size(), seconds, double(workMs.size()) / std::max(seconds, 1e-9), sum / double(workMs.size()),
+                  double(workMs[std::min(workMs.size() - 1, workMs.size() * 99 / 100)]));
+    Log::Info(line);
+}
+
 }  // namespace
 
 int App::Main(int argc, char** argv, const AppHooks& hooks) {
@@ -67,6 +81,13 @@ int App::Main(int argc, char** argv, const AppHooks& hooks) {
     Resources::SetRoot(options->resourceDir.empty() ? std::filesystem::path(FLOE_SOURCE_DATA_DIR)
                                                     : std::filesystem::path(options->resourceDir));
     if (options->seed) Random::Seed(*options->seed);
+    if (!options->dataDir.empty()) Device::SetDataFolder(options->dataDir);
+    Device::SetServerUrl(options->Get("server"));
+    if (auto folder = Device::DataFolder()) {
+        if (!Log::SetFile((*folder / "floe.log").string())) Log::Warning("cannot write the log file in " + folder->string());
+    } else {
+        Log::Warning(folder.ErrorMessage());
+    }
     if (hooks.registerComponents) hooks.registerComponents();
 
     if (!options->headless && !HasDisplay()) {
@@ -161,8 +182,10 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
         SDL_StartTextInput();
         using clock = std::chrono::steady_clock;
         auto last = clock::now();
+        const auto started = last;
         const auto frameTime = std::chrono::duration<double>(GameClock::FRAME_TIME);
         long frames = 0;
+        std::vector<float> workMs;  // frame work (hooks, drawing, present), for the exit summary
         bool running = status == 0;
         while (running && !engine.QuitRequested()) {
             SDL_Event e;
@@ -222,6 +245,7 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
             last = now;
             engine.Frame(elapsed);
             renderer->Present();
+            workMs.push_back(std::chrono::duration<float, std::milli>(clock::now() - now).count());
             ++frames;
             if (options.frames >= 0 && frames >= options.frames) break;
             // Hold the 45 fps target without spinning.
@@ -229,6 +253,7 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
             if (spent < frameTime) std::this_thread::sleep_for(frameTime - spent);
         }
         engine.ApplicationQuit();
+        LogFrameSummary(workMs, std::chrono::duration<double>(clock::now() - started).count());
         if (status == 0 && !options.screenshot.empty()) {
             Status saved = session.Screenshot(options.screenshot);
             if (!saved) {
