@@ -36,8 +36,10 @@ Result<DecodedSound> OggDecoder::DecodeFile(const std::filesystem::path& path, i
     FILE* handle = std::fopen(path.c_str(), "rb");
     if (!handle) return Error{"cannot be opened"};
     VorbisFile vorbis;
-    // On success ov_open takes the handle and closes it in ov_clear; on failure it is still ours.
-    int opened = ov_open(handle, &vorbis.file, nullptr, 0);
+    // Read as a stream, front to back: a file cut short still gives what it holds (a seekable
+    // open would look for the last page first and refuse it). On success the handle belongs to
+    // vorbisfile and is closed by ov_clear; on failure it is still ours.
+    int opened = ov_open_callbacks(handle, &vorbis.file, nullptr, 0, OV_CALLBACKS_STREAMONLY);
     if (opened < 0) {
         std::fclose(handle);
         return Error{VorbisError(opened)};
@@ -54,8 +56,9 @@ Result<DecodedSound> OggDecoder::DecodeFile(const std::filesystem::path& path, i
 
     DecodedSound sound;
     sound.channels = channels;
-    ogg_int64_t total = ov_pcm_total(&vorbis.file, -1);
-    if (total > 0) sound.samples.reserve(size_t(total) * size_t(channels));
+    std::error_code sizeError;
+    auto bytes = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) sound.samples.reserve(size_t(bytes) * 10);  // about what Vorbis packs into a byte
 
     int section = 0;
     for (;;) {
