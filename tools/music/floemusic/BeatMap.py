@@ -37,12 +37,14 @@ def Build(score):
     onset = OnsetEnergy(score, beats)
     chordStarts = {round(s) for s, _, _ in score.chords if abs(s - round(s)) < 1e-6}
     phraseStarts = []
-    sections = []
+    sections = [{"name": "pickup", "kind": "calm", "startBeat": 0, "endBeat": score.pickupBeats}]
     for section in score.sections:
         sections.append({"name": section.name, "kind": section.kind,
                          "startBeat": int(section.start), "endBeat": int(section.end)})
         step = section.phraseBars * score.beatsPerBar
         phraseStarts.extend(int(section.start + i * step) for i in range(section.bars // section.phraseBars))
+    sections.append({"name": "ending", "kind": "calm", "startBeat": int(score.finalBeat), "endBeat": beats})
+    phraseStarts.append(int(score.finalBeat))
     phraseSet = set(phraseStarts)
     melodyOnsets = {round(n.start) for n in score.notes
                     if n.part == "melody" and abs(n.start - round(n.start)) <= ONSET_WINDOW}

@@ -19,6 +19,7 @@ SYNTH_GAIN = 0.5
 # and no loop could be seamless; this one is time-invariant.
 REVERB = ["40", "55", "75", "100", "8", "-5"]
 FADE_SECONDS = 0.25
+LIMITER_ATTACK_MS = 1
 # Game music sits under effects and small speakers: keep the range of loudness moderate.
 PRE_LEVEL_LUFS = -20.0
 COMPRESSOR = "threshold=-27dB:ratio=2.5:attack=30:release=400:knee=8:makeup=1"
@@ -74,8 +75,10 @@ def Level(inPath, outPath, gainDb, limit, compress=False):
         chain += f",acompressor={COMPRESSOR}"
     if limit:
         ceiling = 10 ** (CEILING_DBTP / 20)
-        chain += (f",aresample={RATE * 4},alimiter=limit={ceiling:.4f}:attack=1:release=60"
-                  f":level=disabled,aresample={RATE}")
+        # the limiter looks ahead by its attack time; trimming that keeps every note on its beat
+        latency = round(LIMITER_ATTACK_MS / 1000 * RATE)
+        chain += (f",aresample={RATE * 4},alimiter=limit={ceiling:.4f}:attack={LIMITER_ATTACK_MS}:release=60"
+                  f":level=disabled,aresample={RATE},atrim=start_sample={latency},apad=pad_len={latency}")
     Run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", inPath, "-af", chain,
          "-c:a", "pcm_f32le", outPath])
 
