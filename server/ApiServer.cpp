@@ -68,7 +68,8 @@ std::variant<int, std::string> ApiServer::Bind(
     http->new_task_queue = [poolSize] { return new httplib::ThreadPool(static_cast<std::size_t>(poolSize)); };
     http->set_payload_max_length(context.config.limits.bodyBytes);
     http->set_keep_alive_max_count(100000);
-    http->set_keep_alive_timeout(30);
+    // An idle keep-alive connection holds its worker (and a clean stop) this long.
+    http->set_keep_alive_timeout(5);
     http->set_read_timeout(15, 0);
     http->set_write_timeout(15, 0);
     http->set_tcp_nodelay(true);

@@ -52,17 +52,12 @@ ApiReply RankingEndpoint::Handle(const ApiRequest& request)
         Http::RankingModel model;
         model.page = static_cast<std::int32_t>(*page);
         if (kind == RankingKind::PERSONAL) {
-            const auto buckets = RankingRepository::Buckets(db);
-            std::int64_t ranked = 0;
-            for (const auto& bucket : buckets) {
-                ranked += bucket.players;
-            }
-            model.totalPages = TotalPages(ranked, *pageSize);
+            model.totalPages = TotalPages(RankingRepository::RankedPlayers(db), *pageSize);
             const auto rowName = [&](std::int64_t id, const std::string& name) {
                 return name.empty() ? NameRules::Neutral(context.config.neutralNamePrefix, id) : name;
             };
             std::int64_t rank = first;
-            for (const auto& player : RankingRepository::PlayerPage(db, buckets, first, *pageSize)) {
+            for (const auto& player : RankingRepository::PlayerPage(db, first, *pageSize)) {
                 ++rank;
                 model.list.push_back(Http::User{RequestFields::Cap32(rank), player.country,
                     std::to_string(player.energy), 0.0, static_cast<std::int32_t>(player.uid),
@@ -70,7 +65,7 @@ ApiReply RankingEndpoint::Handle(const ApiRequest& request)
             }
             if (account) {
                 const std::int64_t own
-                    = account->energy > 0 ? RankingRepository::PlayerRank(db, buckets, account->energy, uid) : 0;
+                    = account->energy > 0 ? RankingRepository::PlayerRank(db, account->energy, uid) : 0;
                 model.user = Http::User{RequestFields::Cap32(own), account->country, std::to_string(account->energy),
                     0.0, static_cast<std::int32_t>(uid), rowName(uid, account->name.value_or(""))};
             }

@@ -2,16 +2,24 @@
 
 #include "RankBuckets.h"
 
+#include <limits>
+
 namespace {
 
-const SqlStatement BUCKETS = {"ranking_buckets",
-    "SELECT bucket, players FROM rank_buckets WHERE players > 0 ORDER BY bucket DESC"};
-const SqlStatement AHEAD_IN_BUCKET = {"ranking_ahead",
-    "SELECT (SELECT COUNT(*) FROM users WHERE energy > $1 AND energy <= $2)"
-    " + (SELECT COUNT(*) FROM users WHERE energy = $1 AND id < $3)"};
+// Each range has one lower and one upper bound on energy: given two lower
+// bounds, SQLite may seek on the weaker one and walk most of the index.
+const SqlStatement RANKED = {"ranking_ranked", "SELECT COALESCE(SUM(players), 0) FROM rank_buckets"};
+const SqlStatement RANK = {"ranking_rank",
+    "SELECT (SELECT COALESCE(SUM(players), 0) FROM rank_buckets WHERE bucket > $1)"
+    " + (SELECT COUNT(*) FROM users WHERE energy > $2 AND energy <= $3)"
+    " + (SELECT COUNT(*) FROM users WHERE energy = $2 AND id < $4)"};
+const SqlStatement BUCKETS_BELOW = {"ranking_buckets",
+    "SELECT bucket, players FROM rank_buckets WHERE bucket < $1 AND players > 0 ORDER BY bucket DESC LIMIT $2"};
+// The offset is walked on the index alone; only the page's rows are read from the table.
 const SqlStatement PLAYERS_FROM = {"ranking_players",
-    "SELECT id, energy, name, country FROM users WHERE energy > 0 AND energy <= $1"
-    " ORDER BY energy DESC, id ASC LIMIT $2 OFFSET $3"};
+    "SELECT users.id, users.energy, users.name, users.country FROM"
+    " (SELECT id FROM users WHERE energy > 0 AND energy <= $1 ORDER BY energy DESC, id ASC LIMIT $2 OFFSET $3) AS page"
+    " JOIN users ON users.id = page.id ORDER BY users.energy DESC, users.id ASC"};
 const SqlStatement COUNTRIES_RANKED = {"ranking_country_count", "SELECT COUNT(*) FROM country_energy WHERE energy > 0"};
 const SqlStatement COUNTRY_PAGE = {"ranking_country_page",
     "SELECT code, energy FROM country_energy WHERE energy > 0 ORDER BY energy DESC, code ASC LIMIT $1 OFFSET $2"};
@@ -21,47 +29,43 @@ const SqlStatement COUNTRY_RANK = {"ranking_country_rank",
 
 } // namespace
 
-std::vector<RankingRepository::BucketCount> RankingRepository::Buckets(SqlConnection& db)
+std::int64_t RankingRepository::RankedPlayers(SqlConnection& db)
 {
-    const SqlRows rows = db.Run(BUCKETS, {});
-    std::vector<BucketCount> buckets;
-    buckets.reserve(rows.Size());
-    for (std::size_t i = 0; i < rows.Size(); ++i) {
-        buckets.push_back(BucketCount{rows.Int(i, 0), rows.Int(i, 1)});
-    }
-    return buckets;
+    return db.Run(RANKED, {}).Int(0, 0);
 }
 
-std::int64_t RankingRepository::PlayerRank(
-    SqlConnection& db, const std::vector<BucketCount>& buckets, std::int64_t energy, std::int64_t uid)
+std::int64_t RankingRepository::PlayerRank(SqlConnection& db, std::int64_t energy, std::int64_t uid)
 {
-    const std::int64_t own = RankBuckets::Bucket(energy);
-    std::int64_t above = 0;
-    for (const auto& bucket : buckets) {
-        if (bucket.bucket <= own) {
-            break;
-        }
-        above += bucket.players;
-    }
-    return 1 + above + db.Run(AHEAD_IN_BUCKET, {energy, RankBuckets::Highest(own), uid}).Int(0, 0);
+    const std::int64_t bucket = RankBuckets::Bucket(energy);
+    return 1 + db.Run(RANK, {bucket, energy, RankBuckets::Highest(bucket), uid}).Int(0, 0);
 }
 
-std::vector<RankedPlayer> RankingRepository::PlayerPage(
-    SqlConnection& db, const std::vector<BucketCount>& buckets, std::int64_t first, std::int64_t count)
+std::vector<RankedPlayer> RankingRepository::PlayerPage(SqlConnection& db, std::int64_t first, std::int64_t count)
 {
+    // Most pages asked for are near the top, so buckets are read a few at a time.
+    constexpr std::int64_t CHUNK = 64;
     std::int64_t before = 0;
-    for (const auto& bucket : buckets) {
-        if (first < before + bucket.players) {
-            const SqlRows rows = db.Run(PLAYERS_FROM, {RankBuckets::Highest(bucket.bucket), count, first - before});
-            std::vector<RankedPlayer> players;
-            for (std::size_t i = 0; i < rows.Size(); ++i) {
-                players.push_back(RankedPlayer{rows.Int(i, 0), rows.Int(i, 1), rows.Text(i, 2), rows.Text(i, 3)});
+    std::int64_t below = std::numeric_limits<std::int64_t>::max();
+    for (;;) {
+        const SqlRows buckets = db.Run(BUCKETS_BELOW, {below, CHUNK});
+        for (std::size_t i = 0; i < buckets.Size(); ++i) {
+            below = buckets.Int(i, 0);
+            const std::int64_t players = buckets.Int(i, 1);
+            if (first < before + players) {
+                const SqlRows rows
+                    = db.Run(PLAYERS_FROM, {RankBuckets::Highest(buckets.Int(i, 0)), count, first - before});
+                std::vector<RankedPlayer> page;
+                for (std::size_t k = 0; k < rows.Size(); ++k) {
+                    page.push_back(RankedPlayer{rows.Int(k, 0), rows.Int(k, 1), rows.Text(k, 2), rows.Text(k, 3)});
+                }
+                return page;
             }
-            return players;
+            before += players;
         }
-        before += bucket.players;
+        if (buckets.Size() < static_cast<std::size_t>(CHUNK)) {
+            return {};
+        }
     }
-    return {};
 }
 
 std::int64_t RankingRepository::RankedCountries(SqlConnection& db)

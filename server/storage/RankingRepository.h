@@ -1,5 +1,6 @@
 // Ranking reads. Personal ranks come from the bucket counts plus one short
-// index range, pages from the bucket that holds their first row; country
+// index range inside the player's bucket, pages from the bucket that holds
+// their first row, found by walking the buckets from the top; country
 // ranks read the small table of country totals. Call inside one READ
 // transaction so counts and rows come from the same snapshot.
 #pragma once
@@ -24,19 +25,11 @@ struct RankedCountry {
 
 class RankingRepository {
 public:
-    struct BucketCount {
-        std::int64_t bucket;
-        std::int64_t players;
-    };
-
-    // Non-empty buckets, highest energies first.
-    static std::vector<BucketCount> Buckets(SqlConnection& db);
+    static std::int64_t RankedPlayers(SqlConnection& db);
     // Rank from 1 of a player with `energy` > 0 and id `uid`.
-    static std::int64_t PlayerRank(
-        SqlConnection& db, const std::vector<BucketCount>& buckets, std::int64_t energy, std::int64_t uid);
+    static std::int64_t PlayerRank(SqlConnection& db, std::int64_t energy, std::int64_t uid);
     // Ranked players from zero-based position `first`, at most `count`.
-    static std::vector<RankedPlayer> PlayerPage(
-        SqlConnection& db, const std::vector<BucketCount>& buckets, std::int64_t first, std::int64_t count);
+    static std::vector<RankedPlayer> PlayerPage(SqlConnection& db, std::int64_t first, std::int64_t count);
 
     static std::int64_t RankedCountries(SqlConnection& db);
     static std::vector<RankedCountry> CountryPage(SqlConnection& db, std::int64_t first, std::int64_t count);

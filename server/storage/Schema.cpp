@@ -22,7 +22,7 @@ std::vector<std::string> VersionOne(SqlDialect dialect)
             " shares BIGINT NOT NULL DEFAULT 0, runs BIGINT NOT NULL DEFAULT 0, clears BIGINT NOT NULL DEFAULT 0,"
             " created_at BIGINT NOT NULL, UNIQUE (oauth_type, oauth_id))",
         "CREATE UNIQUE INDEX users_name_key ON users (name_key) WHERE name_key IS NOT NULL",
-        "CREATE INDEX users_rank ON users (energy DESC, id) WHERE energy > 0",
+        "CREATE INDEX users_rank ON users (energy DESC, id)",
         "CREATE TABLE tokens (hash TEXT PRIMARY KEY, user_id BIGINT NOT NULL REFERENCES users (id),"
             " created_at BIGINT NOT NULL)" + compact,
         "CREATE INDEX tokens_user ON tokens (user_id, created_at)",

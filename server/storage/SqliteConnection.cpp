@@ -6,6 +6,7 @@
 
 namespace {
 constexpr int BUSY_TIMEOUT_MS = 10000;
+constexpr long long MMAP_BYTES = 4LL << 30;
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path, const std::string& synchronous,
@@ -24,6 +25,8 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
         connection->Execute("PRAGMA journal_mode=WAL");
         connection->Execute("PRAGMA synchronous=" + synchronous);
         connection->Execute("PRAGMA foreign_keys=ON");
+        // Reads through a memory map share the OS page cache instead of one small cache per connection.
+        connection->Execute("PRAGMA mmap_size=" + std::to_string(MMAP_BYTES));
     } catch (const SqlError& failure) {
         error = failure.what();
         return nullptr;

@@ -53,19 +53,14 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
         [](const Row& a, const Row& b) { return a.energy != b.energy ? a.energy > b.energy : a.uid < b.uid; });
 
     const auto checked = database.Transact(TransactionKind::READ, [&](SqlConnection& db) {
-        const auto buckets = RankingRepository::Buckets(db);
-        std::int64_t counted = 0;
-        for (const auto& bucket : buckets) {
-            counted += bucket.players;
-        }
-        EXPECT_EQ(counted, static_cast<std::int64_t>(ranked.size()));
+        EXPECT_EQ(RankingRepository::RankedPlayers(db), static_cast<std::int64_t>(ranked.size()));
         for (std::size_t i = 0; i < ranked.size(); ++i) {
-            EXPECT_EQ(RankingRepository::PlayerRank(db, buckets, ranked[i].energy, ranked[i].uid),
+            EXPECT_EQ(RankingRepository::PlayerRank(db, ranked[i].energy, ranked[i].uid),
                 static_cast<std::int64_t>(i) + 1);
         }
         const auto size = static_cast<std::int64_t>(ranked.size());
         for (std::int64_t first : {std::int64_t{0}, std::int64_t{17}, size / 2, size - 5}) {
-            const auto page = RankingRepository::PlayerPage(db, buckets, first, 20);
+            const auto page = RankingRepository::PlayerPage(db, first, 20);
             for (std::size_t k = 0; k < page.size(); ++k) {
                 const auto& expected = ranked[static_cast<std::size_t>(first) + k];
                 EXPECT_EQ(page[k].uid, expected.uid) << "position " << first + static_cast<std::int64_t>(k);
@@ -73,7 +68,7 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
             }
             EXPECT_EQ(page.size(), std::min<std::size_t>(20, ranked.size() - static_cast<std::size_t>(first)));
         }
-        EXPECT_TRUE(RankingRepository::PlayerPage(db, buckets, static_cast<std::int64_t>(ranked.size()), 20).empty());
+        EXPECT_TRUE(RankingRepository::PlayerPage(db, static_cast<std::int64_t>(ranked.size()), 20).empty());
         return false;
     });
     EXPECT_FALSE(checked.has_value());

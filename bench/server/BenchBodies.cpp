@@ -1,0 +1,77 @@
+#include "BenchBodies.h"
+
+#include "BenchPlayers.h"
+#include "FormCodec.h"
+#include "RequestSigner.h"
+#include "UtcTime.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <random>
+
+namespace {
+
+std::string Signed(FormCodec::Fields fields, const std::string& key)
+{
+    fields.emplace_back("gameVr", "1.0.0");
+    fields.emplace_back("lang", "English");
+    fields.emplace_back("deviceId", "bench-device");
+    fields.emplace_back("packageName", "com.gleamtide.floe");
+    fields.emplace_back("market", "GooglePlay");
+    fields.emplace_back("time", std::to_string(UtcTime::Now()));
+    const std::map<std::string, std::string> signing(fields.begin(), fields.end());
+    fields.emplace_back("signature", RequestSigner::Signature(signing, key));
+    return FormCodec::Build(fields);
+}
+
+FormCodec::Fields Auth(std::int64_t player)
+{
+    return {{"uid", std::to_string(player)}, {"token", BenchPlayers::Token(player)}};
+}
+
+} // namespace
+
+std::string BenchBodies::Write(const std::string& kind, std::int64_t count, std::int64_t players,
+    const std::string& signingKey, const std::string& outFile)
+{
+    std::ofstream out(outFile, std::ios::trunc);
+    if (!out) {
+        return "cannot write " + outFile;
+    }
+    std::mt19937_64 random(42);
+    const auto anyPlayer = [&] { return 1 + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(players)); };
+    const std::int64_t pages = (players + 19) / 20;
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::string body;
+        if (kind == "gameinfo") {
+            body = Signed({}, signingKey);
+        } else if (kind == "signin") {
+            const std::int64_t player = anyPlayer();
+            body = Signed({{"countryCode", ""}, {"displayName", BenchPlayers::OauthId(player)},
+                              {"oauthId", BenchPlayers::OauthId(player)}, {"oauthType", "3"},
+                              {"accessToken", BenchPlayers::Secret(player)}},
+                signingKey);
+        } else if (kind == "upload") {
+            // One new run each: level 10 of the bench level set, a unique time stamp.
+            const nlohmann::json records = nlohmann::json::array({{{"energy", static_cast<int>(random() % 20)},
+                {"position", static_cast<int>(random() % 100)}, {"config", "10"}, {"energyPosition", "4,9,13"},
+                {"op", "5=2,2#9=3#"}, {"version", "1.0.0"}, {"timeStamp", std::to_string(1600000000 + i)},
+                {"roleId", 1}}});
+            FormCodec::Fields fields = Auth(anyPlayer());
+            fields.emplace_back("data", records.dump());
+            body = Signed(fields, signingKey);
+        } else if (kind == "ranking") {
+            FormCodec::Fields fields = {{"page", std::to_string(1 + static_cast<std::int64_t>(random() % pages))},
+                {"pageSize", "20"}};
+            const auto auth = Auth(anyPlayer());
+            fields.insert(fields.end(), auth.begin(), auth.end());
+            body = Signed(fields, signingKey);
+        } else {
+            return "unknown kind " + kind;
+        }
+        out << body << '\n';
+    }
+    return out ? std::string() : "write failed";
+}

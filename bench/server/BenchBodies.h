@@ -1,0 +1,13 @@
+// Signed request bodies for the load generator, one per line, valid for the
+// request time window from the moment they are made.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class BenchBodies {
+public:
+    // `kind`: gameinfo, signin, upload, ranking. Returns an error text, empty on success.
+    static std::string Write(const std::string& kind, std::int64_t count, std::int64_t players,
+        const std::string& signingKey, const std::string& outFile);
+};

@@ -1,0 +1,13 @@
+// Fills a fresh database with the benchmark's players: accounts, one valid
+// token each, and the ranking buckets, country totals and world total that
+// the server would have built from their uploads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class BenchSeeder {
+public:
+    // Returns an error text, empty on success.
+    static std::string Seed(const std::string& databaseUrl, std::int64_t players);
+};
