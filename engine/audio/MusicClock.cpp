@@ -61,7 +61,7 @@ void MusicClock::Report(double time, double heardFrame, double mixed) {
 double MusicClock::FrameAt(double time) {
     if (!started) return answered ? lastAnswer : 0.0;
     double frame = anchorFrame + rate * (time - anchorTime) - offset * nominal;
-    frame = std::min(frame, mixedEnd);
+    frame = std::max(std::min(frame, mixedEnd), 0.0);
     if (answered) frame = std::max(frame, lastAnswer);
     lastAnswer = frame;
     answered = true;
