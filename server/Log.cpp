@@ -62,7 +62,7 @@ bool Log::RequestLines()
 
 void Log::Write(std::string_view level, std::string_view event, nlohmann::json fields)
 {
-    nlohmann::json line = nlohmann::json::object();
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["ts"] = TimeNow();
     line["level"] = level;
     line["event"] = event;
@@ -71,7 +71,7 @@ void Log::Write(std::string_view level, std::string_view event, nlohmann::json f
             line[key] = std::move(value);
         }
     }
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::lock_guard<std::mutex> guard(WriteLock());
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
