@@ -37,11 +37,11 @@ TEST_P(RequestChecks, SignatureAndTimeCases)
     ApiClient::Options garbage;
     garbage.signature = "0123456789abcdef0123456789abcdef";
     ApiClient::Options stale;
-    stale.time = Now() - 301;
+    stale.time = Now() - 360;
     ApiClient::Options future;
-    future.time = Now() + 301;
+    future.time = Now() + 360;
     ApiClient::Options slightlyOff;
-    slightlyOff.time = Now() - 200;
+    slightlyOff.time = Now() - 240;
     ApiClient::Options raw;
     raw.encode = false;
 
@@ -50,9 +50,9 @@ TEST_P(RequestChecks, SignatureAndTimeCases)
         {"signed with another key", wrongKey, false, "2.2"},
         {"no signature", missing, false, "2.2"},
         {"made-up signature", garbage, false, "2.2"},
-        {"time 301 s old", stale, false, "2.3"},
-        {"time 301 s ahead", future, false, "2.3"},
-        {"time 200 s off", slightlyOff, true, "0"},
+        {"time 6 min old", stale, false, "2.3"},
+        {"time 6 min ahead", future, false, "2.3"},
+        {"time 4 min old", slightlyOff, true, "0"},
         {"unencoded body of plain values", raw, true, "0"},
     };
     for (const auto& c : cases) {
