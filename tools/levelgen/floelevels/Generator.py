@@ -10,7 +10,7 @@ import math
 import random
 from collections import namedtuple
 
-from . import Rules, Solver
+from . import AutoPlayer, Rules, Solver
 from .BeatMap import BUSY, CALM, MEDIUM
 from .LevelText import Entry
 
@@ -103,8 +103,12 @@ def Problems(columns, difficulty, events=None):
             problems.append(f"kinds {missing} unused")
         if not any(e.get("offsety") for entries in columns for e in entries):
             problems.append("no offsets")
-    elif kinds & (Rules.BREAKING_KINDS - {Rules.BROKEN_BINGMIAN, Rules.BROKEN_XUANBING}):
-        problems.append("hidden breaking ice in an easy level")
+    else:
+        if kinds & (Rules.BREAKING_KINDS - {Rules.BROKEN_BINGMIAN, Rules.BROKEN_XUANBING}):
+            problems.append("hidden breaking ice in an easy level")
+        auto = AutoPlayer.Play(columns)
+        if not auto.finished:  # easy levels are what the unattended demo plays
+            problems.append(f"the automatic player dies at column {auto.column}: {auto.reason}")
     if events:
         planned = {c for c, name in events.items() if not name.startswith("decor")}
         needed = set(Solver.NeededColumns(run, best.plan))

@@ -2,7 +2,7 @@
 
 from collections import Counter
 
-from . import Rules, Solver
+from . import AutoPlayer, Rules, Solver
 
 HAZARD_KINDS = (2, 4, 5, 6, 7, 8, 9, 10, 13, 14)
 
@@ -29,6 +29,7 @@ def Describe(name, columns, budget, tutorial=False):
         "starsTop": sum(1 for _, e in stars if e["height"] == Rules.STAR_TOP_HEIGHT),
         "relives": relives,
         "reliveOk": reliveOk,
+        "auto": AutoPlayer.Play(columns),
     }
     if cheapest.ok:
         acted = [(c, a) for c, a, _ in cheapest.plan if a]
@@ -53,20 +54,24 @@ def HazardText(hazards, offsets):
 
 
 TABLE_HEAD = ("| level | columns | actions needed (columns) | most in a column | hazards by kind | "
-              "stars: in file / shown / reachable (at 5) | actions for most stars | relive pillars |\n"
-              "|---|---|---|---|---|---|---|---|\n")
+              "stars: in file / shown / reachable (at 5) | actions for most stars | relive pillars | automatic player |\n"
+              "|---|---|---|---|---|---|---|---|---|\n")
 
 
 def TableRow(info):
     if not info["finishable"]:
-        return f"| {info['name']} | {info['columns']} | NOT FINISHABLE: {info['reason']} | | | | | |\n"
+        return f"| {info['name']} | {info['columns']} | NOT FINISHABLE: {info['reason']} | | | | | | |\n"
     relives = ", ".join(str(r) for r in info["relives"]) or "none"
     if info["relives"]:
         relives += " (finishable from each)" if info["reliveOk"] else " (NOT finishable from every one)"
     return (f"| {info['name']} | {info['columns']} | {info['actions']} ({info['actionColumns']}) | "
             f"{info['mostInColumn']} | {HazardText(info['hazards'], info['offsets'])} | "
             f"{info['stars']} / {info['starsShown']} / {info['starsReachable']} ({info['starsTop']}) | "
-            f"{info['actionsForStars']} | {relives} |\n")
+            f"{info['actionsForStars']} | {relives} | {AutoText(info['auto'])} |\n")
+
+
+def AutoText(outcome):
+    return "finishes" if outcome.finished else f"dies at column {outcome.column}: {outcome.reason}"
 
 
 def PlanText(plan):
