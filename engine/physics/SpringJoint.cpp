@@ -7,6 +7,11 @@
 #include "engine/core/GameObject.h"
 
 namespace floe {
+namespace {
+// Box2D turns an unbounded upper limit into an infinite bias, which is NaN for a joint
+// between two bodies that cannot move (a kinematic piece hung from a static anchor).
+constexpr float LONGEST = 1.0e5f;
+}  // namespace
 
 SpringJoint::~SpringJoint() { Leave(); }
 
@@ -95,13 +100,14 @@ void SpringJoint::DestroyJoint() {
 
 void SpringJoint::Sync() {
     if (!module) return;
+    auto inSimulation = [this](const Rigidbody* body) { return body && body->module == module && body->Simulated(); };
     Rigidbody* own = Object().GetComponent<Rigidbody>();
-    b2Body* bodyA = (IsActiveAndEnabled() && own && own->module == module) ? own->body : nullptr;
+    b2Body* bodyA = (IsActiveAndEnabled() && inSimulation(own)) ? own->body : nullptr;
     b2Body* bodyB = nullptr;
     if (bodyA) {
         if (!hasConnected) {
             bodyB = &module->Ground();
-        } else if (Rigidbody* other = connected.Get(); other && other->module == module) {
+        } else if (Rigidbody* other = connected.Get(); inSimulation(other)) {
             bodyB = other->body;
         }
     }
@@ -119,7 +125,7 @@ void SpringJoint::Sync() {
         if (autoDistance) distance = b2Distance(bodyA->GetWorldPoint(def.localAnchorA), bodyB->GetWorldPoint(def.localAnchorB));
         def.length = distance;
         def.minLength = 0;
-        def.maxLength = b2_maxFloat;
+        def.maxLength = LONGEST;
         joint = module->World().CreateJoint(&def);
         remake = false;
     }
@@ -127,7 +133,7 @@ void SpringJoint::Sync() {
     float stiffness = 0, damping = 0;
     if (frequency > 0) {
         b2LinearStiffness(stiffness, damping, frequency, dampingRatio, bodyA, bodyB);
-        spring->SetMaxLength(b2_maxFloat);
+        spring->SetMaxLength(LONGEST);
         spring->SetMinLength(0);
     } else {
         // Box2D holds the length rigidly when the limits meet.

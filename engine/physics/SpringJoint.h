@@ -1,7 +1,9 @@
 // A spring from this object's body to another body, or to a fixed point of the world when it
 // has none. Stiffness follows from the frequency and damping ratio and the bodies' masses at
 // every step, so a body that turns dynamic later still gets the spring it was given.
-// Needs a Rigidbody on the same object; inactive while either body is missing.
+// Needs a Rigidbody on the same object. While either body is missing or out of the simulation
+// (its object inactive) there is no joint; it is made again, and an automatic distance
+// measured again, once both are back.
 #pragma once
 
 #include "engine/core/Component.h"
