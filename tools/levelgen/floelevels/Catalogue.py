@@ -76,6 +76,8 @@ def Make(name):
         attempt = level.attempt
         budget = Generator.DIFFICULTIES[difficulty].budget
     info = Report.Describe(name, columns, budget, tutorial=name == GUIDE)
+    if info["finishable"]:
+        info["music"] = Report.MusicFit(info["plan"], MapOf(GUIDE_TRACK if name == GUIDE else int(name) // 10 - 1))
     return Made(name, PathOf(name), columns, info, problems, attempt, edited)
 
 
@@ -97,6 +99,10 @@ def ReportText(made):
              "a run that starts there.\n\n",
              Report.TABLE_HEAD]
     lines += [Report.TableRow(m.info) for m in made]
+    lines.append("\n## How the actions sit on the music\n\nThe columns where the cheapest plan acts, "
+                 "by the beat the hero lands on there (beat b is column b + 3).\n\n")
+    lines.append(Report.MUSIC_HEAD)
+    lines += [Report.MusicRow(m.name, m.info["music"]) for m in made if "music" in m.info]
     lines.append("\n## The cheapest plan of each level\n\nColumn:actions (U raise, D lower, X two-finger), "
                  "made while the hero stands two columns before.\n\n")
     for m in made:

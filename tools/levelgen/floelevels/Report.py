@@ -74,6 +74,28 @@ def AutoText(outcome):
     return "finishes" if outcome.finished else f"dies at column {outcome.column}: {outcome.reason}"
 
 
+STRONG_ACCENT = 0.45
+MUSIC_HEAD = ("| level | action columns in calm / medium / busy sections | on a bar start, phrase start or "
+              "accent ≥ 0.45 | mean accent: action columns / all |\n|---|---|---|---|\n")
+
+
+def MusicFit(plan, beatMap):
+    """Where the columns that need an action fall in the music (the beat landed on there)."""
+    acted = [beatMap.beats[c] for c, a, _ in plan if a and c < len(beatMap.beats)]
+    bySection = [sum(1 for b in acted if b.kind == kind) for kind in range(3)]
+    strong = sum(1 for b in acted if b.barStart or b.phraseStart or b.accent >= STRONG_ACCENT)
+    inside = [b.accent for b in beatMap.beats if b.beat >= 0]
+    return {"bySection": bySection, "strong": strong, "acted": len(acted),
+            "meanActed": sum(b.accent for b in acted) / max(1, len(acted)),
+            "meanAll": sum(inside) / max(1, len(inside))}
+
+
+def MusicRow(name, fit):
+    share = 100 * fit["strong"] / max(1, fit["acted"])
+    return (f"| {name} | {' / '.join(map(str, fit['bySection']))} | {fit['strong']} of {fit['acted']} "
+            f"({share:.0f} %) | {fit['meanActed']:.2f} / {fit['meanAll']:.2f} |\n")
+
+
 def PlanText(plan):
     """The actions of a plan, column by column: '18:U 20:X 36:XD'."""
     return " ".join(f"{c}:{''.join(a)}" for c, a, _ in plan if a)
