@@ -174,7 +174,8 @@ class Builder:
                 return -abs(c - marker) * 0.25 + {CALM: 2, MEDIUM: 1, BUSY: 0}[beat.kind] + beat.barStart
 
             choices = [c for c in range(marker - 6, marker + 7) if 14 <= c <= self.end - 12]
-            relives.append(max(choices, key=Score))
+            if choices:  # a very short level has room for none
+                relives.append(max(choices, key=Score))
         return relives
 
     def ChooseLooks(self):

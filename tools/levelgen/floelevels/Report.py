@@ -53,7 +53,7 @@ def HazardText(hazards, offsets):
     return " ".join(parts) or "none"
 
 
-TABLE_HEAD = ("| level | columns | actions needed (columns) | most in a column | hazards by kind | "
+TABLE_HEAD = ("| level | columns | actions needed (columns) | most in a column | action pieces and hazards by kind | "
               "stars: in file / shown / reachable (at 5) | actions for most stars | relive pillars | automatic player |\n"
               "|---|---|---|---|---|---|---|---|---|\n")
 
