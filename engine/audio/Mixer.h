@@ -66,6 +66,8 @@ public:
     // Takes in what the audio thread published: positions, timings (for the clock), finished clips.
     void Refresh();
     bool Applied(uint64_t seq) const { return latest().appliedSeq >= seq; }
+    // Every command sent so far has been applied (as of the last Refresh).
+    bool CaughtUp() const { return latest().appliedSeq == nextSeq; }
     const VoiceReport& Voice(int voice) const { return latest().voices[size_t(voice)]; }
     int64_t MixedFrames() const { return latest().deviceFrame; }
     int BusyVoices() const { return MAX_VOICES - int(freeVoices.size()); }
