@@ -12,7 +12,7 @@ FIRST_HINT_COLUMN = 12   # a few quiet hops after the start before the first fre
 BARS_BETWEEN_HINTS = 2
 TAIL = 8                 # columns after the last hint, the end platform included
 GUIDE_BUDGET = 1
-STAR_OFFSETS = (-4, -4, -4, -4)  # a star on the path four columns before the 2nd..5th hints
+STAR_BEFORE_HINT = 4     # a star on the path this many columns before the 2nd to 5th hints
 
 
 def HintColumns(beatMap):
@@ -51,7 +51,7 @@ def Build(beatMap):
     # The icicle hangs at the hero's own step: it has to be broken.
     special[trapTop] = [Entry(Rules.BINGMIAN, 1), Entry(Rules.CLEARABLE_TRAP_TOP, 1, added="TrapTop")]
     Flat(trapTop + 1, end - 1, 1)
-    starColumns = [hints[name] + offset for name, offset in zip(HINT_ORDER[1:5], STAR_OFFSETS)]
+    starColumns = [hints[name] - STAR_BEFORE_HINT for name in HINT_ORDER[1:5]]
     columns = []
     for c in range(end + 1):
         if c == end:

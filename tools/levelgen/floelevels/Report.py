@@ -19,7 +19,6 @@ def Describe(name, columns, budget, tutorial=False):
     info = {
         "name": name,
         "columns": len(columns),
-        "budget": budget,
         "finishable": cheapest.ok,
         "reason": cheapest.reason,
         "hazards": {k: kinds[k] for k in HAZARD_KINDS if kinds[k]},

@@ -31,7 +31,6 @@ ACTION_MIN_COLUMN = 5   # actions act on current + 2 and need current > 2
 OFFSET_MIN_COLUMN = 6   # offsets of column c move at the landing on c - 3; the first landing is column 3
 
 UP, DOWN, DOUBLE = "U", "D", "X"
-OPERATION_CODE = {DOWN: 1, UP: 2, DOUBLE: 3}
 
 MOVABLE_KINDS = {VARY_BINGMIAN, VARY_XUANBING}
 BREAKING_KINDS = {BROKEN_BINGMIAN, BROKEN_XUANBING, VARY_BROKEN_BINGMIAN, VARY_BROKEN_XUANBING}

@@ -18,7 +18,7 @@ HINT_REPEATS = {"Down": Rules.DOWN, "DoubleDown": Rules.DOWN}  # further actions
 HINT_REPEATS.update({name: Rules.DOUBLE for name in TWO_FINGER_HINTS})
 
 Outcome = namedtuple("Outcome", "height icicle stars actions")  # actions: the tuple of actions made
-Result = namedtuple("Result", "ok actions stars plan failColumn reason")
+Result = namedtuple("Result", "ok actions stars plan reason")
 # plan: list of (column, actions, height) for every column from the run's start to the end column
 
 
@@ -115,7 +115,6 @@ class Run:
             return (-stars, actions) if mostStars else (actions, -stars)
 
         layers = [{self.first: (Cost(0, 0), None, (), self.first[0])}]
-        reached = self.startColumn
         for c in range(self.startColumn + 1, self.endColumn + 1):
             layer = {}
             for state, (cost, _, _, _) in layers[-1].items():
@@ -134,9 +133,8 @@ class Run:
                     if key not in layer or newCost < layer[key][0]:
                         layer[key] = (newCost, state, outcome.actions, outcome.height)
             if not layer:
-                return Result(False, None, None, None, c, self.Why(c, layers[-1]))
+                return Result(False, None, None, None, self.Why(c, layers[-1]))
             layers.append(layer)
-            reached = c
         bestKey = min(layers[-1], key=lambda k: layers[-1][k][0])
         cost = layers[-1][bestKey][0]
         plan = []
@@ -147,7 +145,7 @@ class Run:
             key = previous
         plan.reverse()
         actions, stars = (cost[1], -cost[0]) if mostStars else (cost[0], -cost[1])
-        return Result(True, actions, stars, plan, reached, "")
+        return Result(True, actions, stars, plan, "")
 
     def Why(self, column, before):
         heights = sorted({h for h, _ in before})
