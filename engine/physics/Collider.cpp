@@ -103,6 +103,12 @@ void Collider::Release(bool stillTouching) {
 
 void Collider::Sync(bool findBody) {
     if (!module || !IsActiveAndEnabled()) return;
+    if (attached && !findBody) {
+        // Moved under another parent, it may no longer sit below its body.
+        const GameObject* o = &Object();
+        while (o && o != &attached->Object()) o = o->Parent();
+        findBody = o == nullptr;
+    }
     Rigidbody* target = (findBody || !fixture) ? FindRigidbody() : attached;
     if (fixture && target != attached) Release(true);
     attached = target;

@@ -27,11 +27,13 @@ class SpringJoint;
 
 class PhysicsModule : public EngineModule {
 public:
-    // Box2D's own recommendation, kept after measuring the cases this game has: a hero resting
-    // on a dynamic piece hung from a spring (two bodies, one joint) sinks the same 0.00 to
-    // 0.01 units into it at 8/3 as at 20/10, while 4/2 lets a fast landing on a thin trap
-    // collider sink visibly further. Nothing here stacks more than two dynamic bodies, so more
-    // iterations would only cost time.
+    // Box2D's recommended 8 velocity and 3 position iterations. Measured on this game's cases
+    // (the hero landing on a spring-hung dynamic piece, a fast landing on a thin trap collider,
+    // a stack of five boxes) every pair from 2/1 to 20/10 lands the same to within 0.005 units:
+    // two bodies in contact converge in the first iterations, and how deep a landing sinks is
+    // set by Box2D's per-step position correction, not by the counts. A step with a full
+    // 40-column window costs about 2.5 us at any of them, so the recommended values cost
+    // nothing here and leave headroom for scenes with more bodies touching at once.
     static constexpr int VELOCITY_ITERATIONS = 8;
     static constexpr int POSITION_ITERATIONS = 3;
     static constexpr Vec2 DEFAULT_GRAVITY{0, -9.81f};

@@ -228,6 +228,26 @@ TEST_F(PhysicsBodyTest, ARigidbodyAddedLaterTakesOverTheObjectsColliders) {
     EXPECT_TRUE(box->GetComponent<BoxCollider>()->InWorld());
 }
 
+TEST_F(PhysicsBodyTest, AColliderMovedUnderAnotherParentJoinsThatBody) {
+    physics.SetGravity({0, 0});
+    GameObject* left = Box("Left", {-5, 0, 0}, {1, 1}, BodyType::KINEMATIC);
+    GameObject* right = Box("Right", {5, 0, 0}, {1, 1}, BodyType::KINEMATIC);
+    GameObject* part = Box("Part", {0, 2, 0}, {0.5f, 0.5f}, std::nullopt, &left->GetTransform());
+    StepPhysics();
+    EXPECT_EQ(part->GetComponent<BoxCollider>()->AttachedRigidbody(), left->GetComponent<Rigidbody>());
+    part->GetTransform().SetParent(&right->GetTransform());
+    StepPhysics();
+    EXPECT_EQ(part->GetComponent<BoxCollider>()->AttachedRigidbody(), right->GetComponent<Rigidbody>());
+    // It rides with its new body now: moved along with it, a body dropped there meets it.
+    right->GetTransform().localPosition = {15, 0, 0};
+    GameObject* probe = Box("Probe", {5, 5, 0}, {0.5f, 0.5f}, BodyType::DYNAMIC);
+    probe->GetComponent<Rigidbody>()->SetVelocity({0, -5});
+    ContactLog* log = probe->AddComponent<ContactLog>();
+    StepPhysics(40);
+    ASSERT_EQ(log->notes.size(), 1u);
+    EXPECT_EQ(log->notes[0].other, part);
+}
+
 TEST_F(PhysicsBodyTest, ComponentsOutliveOrPrecedeTheModuleSafely) {
     for (bool moduleFirst : {true, false}) {
         SCOPED_TRACE(moduleFirst);
