@@ -27,7 +27,7 @@ AudioModule::AudioModule(const AudioSettings& s) : settings(s) {
     }
     AudioClip::SetOutputRate(output->SampleRate());
     mixer = std::make_shared<Mixer>(output->SampleRate(), output->Realtime());
-    mixer->Clock().SetOffset(settings.outputOffset);
+    SetOutputOffset(settings.outputOffset);
     output->Start(*mixer);
     Log::Info("sound: " + output->Describe());
 }
@@ -51,7 +51,10 @@ int AudioModule::SampleRate() const { return output->SampleRate(); }
 bool AudioModule::Realtime() const { return output->Realtime(); }
 std::string AudioModule::Describe() const { return output->Describe(); }
 MusicClock& AudioModule::Clock() { return mixer->Clock(); }
-void AudioModule::SetOutputOffset(double seconds) { mixer->Clock().SetOffset(seconds); }
+void AudioModule::SetOutputOffset(double seconds) {
+    // The silent output has no latency to make up for: its positions stay those of game time.
+    if (output->Realtime()) mixer->Clock().SetOffset(seconds);
+}
 double AudioModule::OutputOffset() const { return mixer->Clock().Offset(); }
 double AudioModule::Now() const { return mixer->Now(); }
 

@@ -34,7 +34,7 @@ public:
     // The silent output, or nullptr while a device plays.
     NullAudioOutput* SilentOutput() const { return silent; }
 
-    // The device's smoothed playback clock and its latency offset (seconds).
+    // The device's smoothed playback clock and its latency offset (seconds; device output only).
     MusicClock& Clock();
     void SetOutputOffset(double seconds);
     double OutputOffset() const;

@@ -110,13 +110,19 @@ uint64_t Mixer::Release(int voice) {
 void Mixer::Refresh() {
     Flush();
     reports.Fetch();
-    while (auto t = timings.Pop()) {
-        double heard = double(t->deviceFrame) - t->latency * sampleRate;
-        clock.Report(t->time, heard, double(t->deviceFrame + t->frames));
-        renderedUntil = double(t->deviceFrame + t->frames) / sampleRate;
-    }
+    bool dropped = timingsDropped.exchange(false, std::memory_order_acquire);
+    while (auto t = timings.Pop()) ClockReport(*t);
+    // Blocks whose timings did not fit (the main thread was away a long while): the newest counts.
+    if (dropped) ClockReport(latest().lastBlock);
     uint64_t applied = latest().appliedSeq;
     std::erase_if(retired, [applied](const Retired& r) { return r.seq <= applied; });
+}
+
+void Mixer::ClockReport(const Timing& t) {
+    int64_t end = t.deviceFrame + t.frames;
+    if (double(end) / sampleRate <= renderedUntil) return;  // the clock has this one already
+    clock.Report(t.time, double(t.deviceFrame) - t.latency * sampleRate, double(end));
+    renderedUntil = double(end) / sampleRate;
 }
 
 double Mixer::Now() const { return realtime ? MusicClock::SteadyNow() : renderedUntil; }
@@ -162,7 +168,9 @@ void Mixer::Render(float* out, int frames, double time, double latency) {
         report.voices[i] = {v.Playing(), v.Position(), v.AnchorFrame(), v.AnchorPosition(), v.Step()};
     }
     for (size_t i = 0; i < size_t(frames) * CHANNELS; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
-    timings.Push({time, deviceFrame, frames, latency});
+    Timing timing{time, deviceFrame, frames, latency};
+    if (!timings.Push(timing)) timingsDropped.store(true, std::memory_order_release);
+    report.lastBlock = timing;
     deviceFrame += frames;
     report.appliedSeq = appliedSeq;
     report.deviceFrame = deviceFrame;

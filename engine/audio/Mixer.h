@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -33,9 +34,16 @@ public:
         double anchorPosition = 0;
         double step = 0;
     };
+    struct Timing {
+        double time = 0;
+        int64_t deviceFrame = 0;
+        int frames = 0;
+        double latency = 0;
+    };
     struct Report {
         uint64_t appliedSeq = 0;  // every command up to this one has been applied
         int64_t deviceFrame = 0;  // frames mixed so far
+        Timing lastBlock;
         std::array<VoiceReport, MAX_VOICES> voices{};
     };
 
@@ -100,12 +108,6 @@ private:
         MixerClip clip;
         uint64_t seq = 0;
     };
-    struct Timing {
-        double time = 0;
-        int64_t deviceFrame = 0;
-        int frames = 0;
-        double latency = 0;
-    };
     struct Retired {
         uint64_t seq;
         std::shared_ptr<AudioClip> clip;
@@ -114,6 +116,7 @@ private:
     uint64_t Send(Command command);
     void Flush();
     void Apply(const Command& command);
+    void ClockReport(const Timing& timing);
     const Report& latest() const { return reports.Front(); }
 
     const int sampleRate;
@@ -137,6 +140,7 @@ private:
     // between them
     SpscRing<Command, 1024> commands;
     SpscRing<Timing, 256> timings;
+    std::atomic<bool> timingsDropped{false};  // the ring was full: the newest block is in the report
     TripleBuffer<Report> reports;
 };
 

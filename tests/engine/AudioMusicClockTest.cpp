@@ -124,6 +124,14 @@ TEST_F(AudioFixture, TheSilentOutputsClockIsTheMixedFrames) {
     }
     EXPECT_EQ(drift.Count(), 89u);
     EXPECT_LT(drift.MaxAbs(), 1e-6) << "headless, music and game time move together";
+
+    // Far more blocks than the timing queue holds, rendered before the main thread looks.
+    Output().RenderFrames(20L * RATE);
+    GetMixer().Refresh();
+    EXPECT_NEAR(GetMixer().HeardFrame(), double(GetMixer().MixedFrames()), 1e-6);
+
+    audio.SetOutputOffset(0.05);
+    EXPECT_EQ(audio.OutputOffset(), 0.0) << "the silent output has no latency to cover";
 }
 
 TEST(AudioDriftMeterTest, ReportsHowFarTheMusicIsFromTheGameClock) {
