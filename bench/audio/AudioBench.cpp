@@ -3,7 +3,8 @@
 //  2. the playback clock's error against the true heard position for simulated devices with
 //     jittery, bursty or stalling callbacks and off-nominal crystals, next to the naive
 //     estimate (last callback + elapsed time), for three filter gains;
-//  3. a live run on SDL's device (SDL_AUDIODRIVER=dummy without a sound card): the clock's
+//  3. decoding the game's own sounds, and queueing the level-screen slices asynchronously;
+//  4. a live run on SDL's device (SDL_AUDIODRIVER=dummy without a sound card): the clock's
 //     rate against nominal, its smoothness, and how far an uncorrected game clock drifts.
 // Usage: floe_bench_audio [--quick]
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <thread>
@@ -23,6 +25,7 @@
 #include "engine/audio/DriftMeter.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MusicClock.h"
+#include "engine/core/Resources.h"
 
 using namespace floe;
 
@@ -184,6 +187,51 @@ void ClockFigures() {
     std::printf("\n");
 }
 
+// ---- loading the game's own sounds ----
+
+void LoadFigures() {
+    Resources::SetRoot(FLOE_DATA_DIR);
+    std::printf("== Loading the game's sounds (%s)\n", FLOE_DATA_DIR);
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(FLOE_DATA_DIR) / "Sound", ec))
+        if (entry.path().extension() == ".ogg")
+            paths.push_back(std::filesystem::relative(entry.path(), FLOE_DATA_DIR).replace_extension().string());
+    std::sort(paths.begin(), paths.end());
+    if (paths.empty()) {
+        std::printf("   no sounds found; skipped\n\n");
+        return;
+    }
+    std::printf("%-30s %9s %8s %12s\n", "clip", "length s", "MB", "decode ms");
+    double totalMs = 0, totalSeconds = 0;
+    for (const std::string& path : paths) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto clip = AudioClip::Load(path);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        totalMs += ms;
+        totalSeconds += clip->Length();
+        std::printf("%-30s %9.2f %8.1f %12.1f%s\n", path.c_str(), clip->Length(),
+                    double(clip->Samples()) * clip->Channels() * 4 / 1e6, ms, clip->Loaded() ? "" : "  FAILED");
+    }
+    std::printf("   %zu clips, %.0f s of sound decoded in %.0f ms (%.0f x real time)\n", paths.size(), totalSeconds,
+                totalMs, totalSeconds * 1000 / totalMs);
+    // The level screen's way: all slices queued at once; the main thread only pays for the queueing.
+    std::vector<std::shared_ptr<AudioClip>> slices;
+    std::vector<std::string> slicePaths;
+    for (const std::string& path : paths)
+        if (path.find("MusicSlice") != std::string::npos) slicePaths.push_back(path);
+    AudioClip::SetOutputRate(48000);  // a rate not cached yet, so every slice is really decoded (and resampled)
+    auto t0 = std::chrono::steady_clock::now();
+    for (const std::string& path : slicePaths) slices.push_back(AudioClip::LoadAsync(path));
+    double queueUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    for (auto& clip : slices) clip->Wait();
+    double allMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("   %zu slices queued asynchronously (at 48 kHz, resampled): %.0f us on the main thread, all loaded "
+                "after %.0f ms\n\n",
+                slices.size(), queueUs, allMs);
+    AudioClip::SetOutputRate(RATE);
+}
+
 // ---- the live device ----
 
 void LiveDevice(double seconds) {
@@ -253,6 +301,7 @@ int main(int argc, char** argv) {
     bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     MixerCost(quick);
     ClockFigures();
+    LoadFigures();
     LiveDevice(quick ? 2.0 : 8.0);
     return 0;
 }
