@@ -13,6 +13,12 @@ AudioClipLoader& AudioClipLoader::Global() {
     return loader;
 }
 
+AudioClipLoader::AudioClipLoader() {
+    // The worker may still log while this is destroyed at exit: make sure the log's own state
+    // was built first, so it is torn down after us.
+    LogCapture touch;
+}
+
 AudioClipLoader::~AudioClipLoader() {
     {
         std::lock_guard lock(mutex);

@@ -30,7 +30,7 @@ private:
         std::filesystem::path file;
         int rate;
     };
-    AudioClipLoader() = default;
+    AudioClipLoader();
     static void Decode(const Job& job);
     void Work();
 
