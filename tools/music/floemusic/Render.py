@@ -224,8 +224,8 @@ def Loop(score, oggPath, work, quality, target=TARGET_LUFS, mono=False):
     cut.WriteFloat(cutPath)
     result, decoded = Finish(score.name, cutPath, oggPath, work, quality, mono, loopFrames)
     jump, typical = WrapJump(decoded)
-    result.note = (f"{note}; seam: continuation differs by "
-                   f"{seam:.0f} dB, wrap step {jump:.4f} vs 99.9% step {typical:.4f}")
+    result.note = (f"{note}; seam: what follows the end differs from the start by {seam:.0f} dB;"
+                   f" wrap step {jump:.4f}, 99.9 % of steps inside under {typical:.4f}")
     if seam > -30 or jump > typical:
         raise RenderError(f"{oggPath}: loop seam not clean ({result.note})")
     return result

@@ -79,10 +79,13 @@ class Section:
                 return chord
         return self.chords[-1][2]
 
-    def Melody(self, text, offset=0.0, part="melody", shift=0, gain=0.0, channel=MELODY_CHANNEL):
-        """Places a line written as 'E5:1 D5:.5 | C5:2 ~:2' (note:beats, '|' checks bar lines)."""
-        from .Melody import Place, Shift
+    def Melody(self, text, offset=0.0, part="melody", shift=0, gain=0.0, channel=MELODY_CHANNEL, embellish=0):
+        """Places a line written as 'E5:1 D5:.5 | C5:2 ~:2' (note:beats, '|' checks bar lines);
+        `embellish` n fills every n-th leap of a third with a passing note."""
+        from .Melody import Embellish, Place, Shift
         events = Shift(ParseLine(text, self.score, self.start + offset), shift)
+        if embellish:
+            events = Embellish(events, self, embellish)
         Place(self, events, part, gain, channel)
         return events
 

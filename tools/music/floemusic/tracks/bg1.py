@@ -49,7 +49,7 @@ def Compose():
     verse.Texture(flowing).Pedal("chord")
 
     verse2 = s.Section("verse", 8, "medium", (60, 68), VERSE_2_CHORDS)
-    line = verse2.Melody(VERSE_2)
+    line = verse2.Melody(VERSE_2, embellish=2)
     Place(verse2, Under(line, verse2, minBeats=1.0), "counter", gain=-4)
     verse2.Texture(flowing).Pedal("chord")
 
@@ -62,7 +62,7 @@ def Compose():
     bridge.Texture([half, held], gain=-4).Texture(twinkle, gain=-6, fromBar=4).Pedal("chord")
 
     verse3 = s.Section("verse", 8, "medium", (64, 72), VERSE_2_CHORDS)
-    line = verse3.Melody(VERSE_2, shift=12)
+    line = verse3.Melody(VERSE_2, shift=12, embellish=3)
     Place(verse3, line, "counter", gain=-2)
     verse3.Texture(flowing).Pedal("chord")
 

@@ -58,7 +58,7 @@ def Compose():
     calm.Texture([whole, held], gain=-4).Texture(twinkle, gain=-8).Pedal("chord")
 
     a3 = s.Section("theme", 8, "medium", (58, 66), A2_CHORDS)
-    line = a3.Melody(A2_LINE)
+    line = a3.Melody(A2_LINE, embellish=2)
     Place(a3, Under(line, a3, minBeats=1.0), "counter", gain=-3)
     a3.Texture(flowing).Pedal("chord")
 

@@ -68,7 +68,7 @@ def Compose():
     interlude.Texture(quarters).Pedal("chord")
 
     verse3 = s.Section("verse", 8, "medium", (58, 66), VERSE_CHORDS)
-    line = verse3.Melody(VERSE_2)
+    line = verse3.Melody(VERSE_2, embellish=2)
     Place(verse3, Under(line, verse3, minBeats=0.5), "counter", gain=-4)
     verse3.Texture([syncBass, syncChords]).Pedal("chord")
 

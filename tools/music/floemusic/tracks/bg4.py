@@ -58,7 +58,7 @@ def Compose():
     night.Texture([whole, held], gain=-4).Texture(twinkle).Pedal("chord")
 
     a3 = s.Section("theme", 8, "medium", (56, 64), A2_CHORDS)
-    line = a3.Melody(A2_LINE)
+    line = a3.Melody(A2_LINE, embellish=2)
     Place(a3, Under(line, a3, minBeats=1.0), "counter", gain=-4)
     a3.Texture(flowing).Texture(twinkle, gain=-6).Pedal("chord")
 

@@ -48,7 +48,7 @@ def Compose():
     a.Texture(flowing).Pedal("chord")
 
     a2 = s.Section("theme", 8, "medium", (60, 66), A2_CHORDS)
-    line = a2.Melody(A2_LINE)
+    line = a2.Melody(A2_LINE, embellish=2)
     Place(a2, Under(line, a2, minBeats=1.0), "counter", gain=-5)
     a2.Texture(flowing).Pedal("chord")
 

@@ -62,7 +62,7 @@ def Compose():
     still.Texture(fifths, gain=-2).Texture(twinkle, gain=-6).Pedal("bar")
 
     a3 = s.Section("air", 8, "medium", (58, 66), A2_CHORDS)
-    line = a3.Melody(A2_LINE, shift=12)
+    line = a3.Melody(A2_LINE, shift=12, embellish=2)
     Place(a3, Shift(line, -12), "counter", gain=-2)
     a3.Texture(flowing).Pedal("chord")
 

@@ -58,7 +58,7 @@ def Compose():
     a.Texture(waltz).Pedal("chord")
 
     a2 = s.Section("waltz", 16, "medium", (58, 64), A_TO_MAJOR_CHORDS, phraseBars=8)
-    line = a2.Melody(A_TO_MAJOR)
+    line = a2.Melody(A_TO_MAJOR, embellish=2)
     Place(a2, Under(line, a2, minBeats=1.0), "counter", gain=-5)
     a2.Texture(waltz).Pedal("chord")
 

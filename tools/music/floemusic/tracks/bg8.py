@@ -62,7 +62,7 @@ def Compose():
     shade.Texture([half, held], gain=-4).Pedal("chord")
 
     a3 = s.Section("tune", 8, "medium", (60, 68), A_CHORDS)
-    line = a3.Melody(A_TO_B)
+    line = a3.Melody(A_TO_B, embellish=2)
     Place(a3, Shift(line, -12), "counter", gain=-4)
     a3.Texture(stride).Pedal("none")
 
