@@ -59,9 +59,11 @@ double AudioModule::OutputOffset() const { return mixer->Clock().Offset(); }
 double AudioModule::Now() const { return mixer->Now(); }
 
 void AudioModule::BeforeUpdate() {
-    // Sounds asked for last frame start now, then this frame's time plays.
+    // Clips that arrived start now; for the silent output this frame's time then plays, and
+    // what ended within it is noticed before the game's per-frame hooks look.
     mixer->ServicePlayers();
-    if (!output->Realtime()) output->Advance(Engine::Current().Clock().UnscaledDeltaTime());
+    if (output->Realtime()) return;
+    output->Advance(Engine::Current().Clock().UnscaledDeltaTime());
     mixer->ServicePlayers();
 }
 
