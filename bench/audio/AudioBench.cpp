@@ -285,8 +285,9 @@ void LiveDevice(double seconds) {
     for (size_t i = 0; i < times.size(); ++i)
         residuals.push_back(std::fabs(heards[i] - (intercept + slope * (times[i] - times[0]))));
     const MusicClock& clock = audio.Clock();
-    std::printf("   %lld device callbacks in %.1f s; estimated device rate %.1f Hz (nominal %d, %+.3f %%)\n",
-                (long long)clock.Reports(), seconds, clock.Rate(), audio.SampleRate(),
+    std::printf("   %lld device callbacks in %.1f s (%lld re-anchors); estimated device rate %.1f Hz (nominal %d, "
+                "%+.3f %%)\n",
+                (long long)clock.Reports(), seconds, (long long)clock.Snaps(), clock.Rate(), audio.SampleRate(),
                 100.0 * (clock.Rate() / audio.SampleRate() - 1));
     std::printf("   heard position around its straight line: median %.3f ms, max %.3f ms; backward steps %d\n",
                 1000 * Percentile(residuals, 0.5), 1000 * Percentile(residuals, 1.0), backwards);

@@ -51,8 +51,6 @@ public:
     bool PlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool p) { playOnAwake = p; }
 
-    AudioPlayer& Player() { return player; }
-
 private:
     void BindToModule();
 

@@ -15,16 +15,6 @@ double MusicClock::SteadyNow() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void MusicClock::Reset() {
-    started = false;
-    count = 0;
-    rate = nominal;
-    interval = 0;
-    mixedEnd = 0;
-    answered = false;
-    lastAnswer = 0;
-}
-
 void MusicClock::Report(double time, double heardFrame, double mixed) {
     ++reportCount;
     mixedEnd = std::max(mixedEnd, mixed);
@@ -59,7 +49,7 @@ void MusicClock::Report(double time, double heardFrame, double mixed) {
 }
 
 double MusicClock::FrameAt(double time) {
-    if (!started) return answered ? lastAnswer : 0.0;
+    if (!started) return 0.0;
     double frame = anchorFrame + rate * (time - anchorTime) - offset * nominal;
     frame = std::max(std::min(frame, mixedEnd), 0.0);
     if (answered) frame = std::max(frame, lastAnswer);

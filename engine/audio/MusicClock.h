@@ -32,14 +32,11 @@ public:
     void Report(double time, double heardFrame, double mixedEnd);
     // The smoothed frame heard at `time` (>= every earlier answer, <= mixedEnd).
     double FrameAt(double time);
-    double SecondsAt(double time) { return FrameAt(time) / nominal; }
 
     bool Started() const { return started; }
     double Rate() const { return rate; }  // estimated device frames per second
-    double NominalRate() const { return nominal; }
     int64_t Reports() const { return reportCount; }
-    int64_t Snaps() const { return snaps; }
-    void Reset();
+    int64_t Snaps() const { return snaps; }  // re-anchors after jumps
 
 private:
     double nominal;

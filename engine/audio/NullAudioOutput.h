@@ -23,12 +23,10 @@ public:
 
     // Renders exactly this many frames.
     void RenderFrames(long frames);
-    long RenderedFrames() const { return rendered; }
 
     // Keeps up to maxFrames of the mix (interleaved stereo) from now on; 0 stops keeping.
     void Capture(size_t maxFrames);
     const std::vector<float>& Captured() const { return captured; }
-    bool CaptureFull() const { return captureLimit > 0 && captured.size() >= captureLimit * 2; }
 
 private:
     int sampleRate;
