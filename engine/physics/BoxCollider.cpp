@@ -12,6 +12,11 @@ void BoxCollider::Load(FieldReader& fields) {
     }
 }
 
+void BoxCollider::SetSize(Vec2 value) {
+    size = value;
+    ShapeChanged();
+}
+
 int BoxCollider::Outline(Vec2 (&corners)[MAX_CORNERS]) const {
     Vec2 half = size * 0.5f, o = Offset();
     corners[0] = {o.x - half.x, o.y - half.y};

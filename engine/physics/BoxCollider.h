@@ -12,7 +12,7 @@ public:
     void Load(FieldReader& fields) override;
 
     Vec2 Size() const { return size; }
-    void SetSize(Vec2 value) { size = value; }
+    void SetSize(Vec2 value);
 
 protected:
     int Outline(Vec2 (&corners)[MAX_CORNERS]) const override;

@@ -60,7 +60,28 @@ void Collider::Awake() {
 }
 
 void Collider::OnDisable() {
+    live = false;
     if (module) Release(false);
+}
+
+void Collider::SetTrigger(bool value) {
+    isTrigger = value;
+    ShapeChanged();
+}
+
+void Collider::SetOffset(Vec2 value) {
+    offset = value;
+    ShapeChanged();
+}
+
+void Collider::SetFriction(float value) {
+    friction = value < 0 ? 0 : value;
+    ShapeChanged();
+}
+
+void Collider::SetBounciness(float value) {
+    bounciness = Clamp01(value);
+    ShapeChanged();
 }
 
 void Collider::OnDestroy() { Leave(); }
@@ -102,13 +123,11 @@ void Collider::Release(bool stillTouching) {
 }
 
 void Collider::Sync(bool findBody) {
-    if (!module || !IsActiveAndEnabled()) return;
-    if (attached && !findBody) {
-        // Moved under another parent, it may no longer sit below its body.
-        const GameObject* o = &Object();
-        while (o && o != &attached->Object()) o = o->Parent();
-        findBody = o == nullptr;
-    }
+    if (!module || !live) return;
+    Survey survey = SurveyPlacement();
+    // Moved under another parent, it may no longer sit below its body.
+    if (attached && !survey.underBody) findBody = true;
+    if (fixture && !findBody && survey.unchanged) return;
     Rigidbody* target = (findBody || !fixture) ? FindRigidbody() : attached;
     if (fixture && target != attached) Release(true);
     attached = target;
@@ -147,6 +166,42 @@ void Collider::Sync(bool findBody) {
         if (attached) attached->massDirty = true;
     }
     Build(*body, corners, count);
+}
+
+Collider::Survey Collider::SurveyPlacement() {
+    Survey survey{surveyedVersion == shapeVersion, true};
+    surveyedVersion = shapeVersion;
+    Vec2 scale;
+    if (attached) {
+        scale = attached->worldScale;
+        survey.underBody = false;
+        int n = 0;
+        for (const Transform* t = &GetTransform(); t; t = t->Parent(), ++n) {
+            if (&t->Object() == &attached->Object()) {
+                survey.underBody = true;
+                break;
+            }
+            if (n >= MAX_LINKS) {  // too deep to remember: always work the shape out
+                survey.unchanged = false;
+                continue;
+            }
+            Link link{t->localPosition.x, t->localPosition.y, t->localScale.x, t->localScale.y, t->localRotation};
+            if (n >= linkCount || !(links[n] == link)) {
+                survey.unchanged = false;
+                links[n] = link;
+            }
+        }
+        if (n != linkCount) survey.unchanged = false;
+        linkCount = n;
+    } else {
+        if (!(WorldPose::Of(GetTransform(), &scale) == ownPose)) survey.unchanged = false;
+        linkCount = -1;
+    }
+    if (!(scale == surveyedScale)) {
+        survey.unchanged = false;
+        surveyedScale = scale;
+    }
+    return survey;
 }
 
 int Collider::ShapeInBodyFrame(Vec2 (&corners)[MAX_CORNERS]) const {

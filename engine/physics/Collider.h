@@ -24,17 +24,18 @@ public:
     // "offset": [x, y], "isTrigger", "friction" (>= 0), "bounciness" (0 to 1).
     void Load(FieldReader& fields) override;
     void Awake() override;
+    void OnEnable() override { live = true; }
     void OnDisable() override;
     void OnDestroy() override;
 
     bool IsTrigger() const { return isTrigger; }
-    void SetTrigger(bool value) { isTrigger = value; }
+    void SetTrigger(bool value);
     Vec2 Offset() const { return offset; }
-    void SetOffset(Vec2 value) { offset = value; }
+    void SetOffset(Vec2 value);
     float Friction() const { return friction; }
-    void SetFriction(float value) { friction = value < 0 ? 0 : value; }
+    void SetFriction(float value);
     float Bounciness() const { return bounciness; }
-    void SetBounciness(float value) { bounciness = Clamp01(value); }
+    void SetBounciness(float value);
 
     // The Rigidbody whose body carries this collider; nullptr while it has a static body of
     // its own or is not in the world.
@@ -48,6 +49,8 @@ protected:
     static constexpr int MAX_CORNERS = 8;
     // The convex outline in the object's own space, offset included; returns the corner count.
     virtual int Outline(Vec2 (&corners)[MAX_CORNERS]) const = 0;
+    // A subclass calls it when a field its outline depends on changes.
+    void ShapeChanged() { ++shapeVersion; }
 
 private:
     friend class PhysicsModule;
@@ -59,6 +62,14 @@ private:
     void Leave();
     void Forget();
     Rigidbody* FindRigidbody() const;
+    // Compares what the shape was worked out from (the local poses from this object up to its
+    // body and the body's scale; or, on its own body, its world pose and scale) with what was
+    // seen last, and remembers these. Also says whether the body's object is still above it.
+    struct Survey {
+        bool unchanged;
+        bool underBody;
+    };
+    Survey SurveyPlacement();
     int ShapeInBodyFrame(Vec2 (&corners)[MAX_CORNERS]) const;
     bool SameAsBuilt(const Vec2 (&corners)[MAX_CORNERS], int count) const;
     void Build(b2Body& body, const Vec2 (&corners)[MAX_CORNERS], int count);
@@ -78,6 +89,18 @@ private:
     bool builtTrigger = false;
     float builtFriction = 0, builtBounciness = 0;
     bool warnedFlat = false;
+    bool live = false;  // enabled and active, as the engine last told it
+
+    // What the shape was built from, so an unchanged collider skips working its shape out.
+    struct Link {
+        float x, y, scaleX, scaleY, rotation;
+        bool operator==(const Link&) const = default;
+    };
+    static constexpr int MAX_LINKS = 8;
+    Link links[MAX_LINKS];
+    int linkCount = -1;
+    Vec2 surveyedScale;
+    unsigned shapeVersion = 0, surveyedVersion = 0;
 };
 
 }  // namespace floe

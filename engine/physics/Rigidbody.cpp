@@ -79,7 +79,7 @@ void Rigidbody::Forget() {
 
 void Rigidbody::CreateBody() {
     b2BodyDef def;
-    lastPose = WorldPose::Of(GetTransform());
+    lastPose = WorldPose::Of(GetTransform(), &worldScale);
     def.type = ToB2(type);
     def.position = {lastPose.x, lastPose.y};
     def.angle = lastPose.rotation * DEG_TO_RAD;
@@ -102,9 +102,9 @@ void Rigidbody::ReleaseBody() {
 }
 
 void Rigidbody::FollowTransform() {
-    if (!body || !body->IsEnabled()) return;
-    WorldPose pose = WorldPose::Of(GetTransform());
-    if (pose == lastPose) return;
+    if (!body) return;
+    WorldPose pose = WorldPose::Of(GetTransform(), &worldScale);
+    if (!body->IsEnabled() || pose == lastPose) return;
     PlaceBody(*body, pose);
     lastPose = pose;
 }

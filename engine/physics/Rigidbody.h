@@ -68,6 +68,7 @@ private:
     bool fixedRotation = false;
     Vec2 velocity;  // held while there is no body
     WorldPose lastPose;
+    Vec2 worldScale{1, 1};  // this step's; the colliders' shapes depend on it
     bool massDirty = true;
 };
 

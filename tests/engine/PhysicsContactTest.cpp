@@ -166,6 +166,17 @@ TEST_F(PhysicsContactTest, CollidersComeAndGoAtRunTime) {
     EXPECT_NEAR(box->GetTransform().Position().y, 1, 0.02f);
     EXPECT_EQ(boxLog->notes.size(), 1u);
 
+    // Switched off (as the hero's colliders are when it dies), then removed for good.
+    collider->SetEnabled(false);
+    StepPhysics(30);
+    EXPECT_LT(box->GetTransform().Position().y, 0.5f);
+    collider->SetEnabled(true);
+    box->GetTransform().localPosition = {0, 2, 0};
+    box->GetComponent<Rigidbody>()->SetVelocity({0, 0});
+    StepPhysics(60);
+    EXPECT_NEAR(box->GetTransform().Position().y, 1, 0.02f);
+    EXPECT_EQ(boxLog->notes.size(), 2u);
+
     ground->DestroyComponent(collider);
     StepPhysics(30);
     EXPECT_LT(box->GetTransform().Position().y, 0);
@@ -178,8 +189,8 @@ TEST_F(PhysicsContactTest, CollidersComeAndGoAtRunTime) {
     again->SetOffset({0, -0.1f});
     StepPhysics(60);
     EXPECT_NEAR(box->GetTransform().Position().y, -0.06f + 0.5f, 0.02f);
-    ASSERT_EQ(boxLog->notes.size(), 2u);
-    EXPECT_EQ(boxLog->notes[1].otherCollider, again);
+    ASSERT_EQ(boxLog->notes.size(), 3u);
+    EXPECT_EQ(boxLog->notes[2].otherCollider, again);
 }
 
 TEST_F(PhysicsContactTest, CallbacksMayCreateAndDestroyBodiesAndColliders) {
