@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationModule.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -16,12 +18,19 @@ void RegisterEngineComponents() {
     done = true;
     RegisterRenderComponents(ComponentRegistry::Global());
     RegisterAnimComponents(ComponentRegistry::Global());
+    RegisterAudioComponents(ComponentRegistry::Global());
 }
 
 AppSession::AppSession(int width, int height, SDL_Window* window) {
     RegisterEngineComponents();
     Screen::Set(width, height);
     renderer = window ? Renderer::CreateForWindow(window) : Renderer::CreateOffscreen(width, height);
+    // Headless sessions hear nothing and their sound positions follow the frames exactly.
+    AudioSettings sound;
+    if (!window) sound.output = AudioOutputKind::SILENT;
+    auto audioModule = std::make_unique<AudioModule>(sound.WithEnvironment());
+    audio = audioModule.get();
+    modules.push_back(std::move(audioModule));
     modules.push_back(std::make_unique<AnimationModule>());
     engine.AddModule(&input);
     for (auto& m : modules) engine.AddModule(m.get());

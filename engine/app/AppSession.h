@@ -1,5 +1,5 @@
 // One running engine with the engine's modules in their frame order: scripted input, input,
-// animation, drawing. The windowed game, the headless runner and tests all use it.
+// sound, animation, drawing. The windowed game, the headless runner and tests all use it.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@ struct SDL_Window;
 
 namespace floe {
 
+class AudioModule;
 class Renderer;
 
 class AppSession {
@@ -26,6 +27,8 @@ public:
     Engine& GetEngine() { return engine; }
     Input& GetInput() { return input; }
     Renderer* GetRenderer() { return renderer.get(); }
+    // The device in a window, the silent output otherwise.
+    AudioModule& GetAudio() { return *audio; }
 
     // Scripted touches, fed before the input module each frame.
     void ReplayInput(std::vector<InputScript::Event> events);
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<InputScript> script;
     std::vector<std::unique_ptr<EngineModule>> modules;
     std::unique_ptr<Renderer> renderer;
+    AudioModule* audio = nullptr;  // one of modules
     Engine engine;  // last, so its scenes go first, while the modules they use still exist
 };
 
