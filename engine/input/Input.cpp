@@ -62,7 +62,7 @@ void Input::Begin(int id, Vec2 position) {
     if (touches.empty() && !mouseHeld) pointerDown = true;
     if (id == MOUSE_FINGER) mouseHeld = true;
     pointer = position;
-    touches.push_back({id, position, TouchPhase::BEGAN});
+    touches.push_back({id, position, TouchPhase::BEGAN, id >= KEY_FINGER});
 }
 
 void Input::End(int id, Vec2 position) {

@@ -11,6 +11,7 @@ struct Touch {
     int fingerId = 0;
     Vec2 position;
     TouchPhase phase = TouchPhase::BEGAN;
+    bool fromKey = false;  // a synthetic touch of a held key, not a finger or the mouse
 };
 
 enum class Key { LEFT, RIGHT, UP, DOWN, A, D, SPACE, ESCAPE, RETURN, BACKSPACE, F11, COUNT };
