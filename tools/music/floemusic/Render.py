@@ -4,6 +4,7 @@ import math
 import os
 import re
 import subprocess
+import zlib
 
 from .Score import BEAT_SECONDS, LEAD_SECONDS
 from .Wave import Wave
@@ -89,7 +90,9 @@ def Encode(wavPath, oggPath, quality, mono=False):
     if mono:
         source = wavPath + ".mono.wav"
         Run(["sox", "-V1", wavPath, "-e", "floating-point", "-b", "32", source, "channels", "1"])
-    Run(["oggenc", "-Q", "-q", str(quality), "--discard-comments", "-o", oggPath, source])
+    # a fixed stream serial keeps a re-render of unchanged music byte-identical
+    serial = zlib.crc32(os.path.basename(oggPath).encode()) & 0x7FFFFFFF
+    Run(["oggenc", "-Q", "-q", str(quality), "--discard-comments", "-s", str(serial), "-o", oggPath, source])
 
 
 def Decode(oggPath, wavPath):
