@@ -89,6 +89,7 @@ void Collider::OnDestroy() { Leave(); }
 void Collider::Leave() {
     if (!module) return;
     Release(false);
+    module->Contacts().Forget(this);
     module->Remove(this);
     module = nullptr;
 }

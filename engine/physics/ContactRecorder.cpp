@@ -42,6 +42,10 @@ void ContactRecorder::KeepTouching(b2Body& body) {
     for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) Keep(*edge->contact);
 }
 
+void ContactRecorder::Forget(const Collider* collider) {
+    std::erase_if(continuing, [&](const Kept& k) { return k.pair.first == collider || k.pair.second == collider; });
+}
+
 void ContactRecorder::StepDone() {
     for (Kept& k : continuing) --k.stepsLeft;
     std::erase_if(continuing, [](const Kept& k) { return k.stepsLeft <= 0; });

@@ -26,6 +26,8 @@ public:
     // Every touching contact of this fixture, or of any fixture of this body, keeps going.
     void KeepTouching(b2Fixture& fixture);
     void KeepTouching(b2Body& body);
+    // A collider going away: nothing kept for it may match a newcomer at the same address.
+    void Forget(const Collider* collider);
     // After a step: a rebuilt contact has had two steps to begin again (Box2D finds the pairs
     // of a touched proxy at the end of one step and lets them begin in the next).
     void StepDone();

@@ -56,10 +56,7 @@ b2Body& PhysicsModule::Ground() {
     return *ground;
 }
 
-void PhysicsModule::Add(Rigidbody* body) {
-    bodies.push_back(body);
-}
-
+void PhysicsModule::Add(Rigidbody* body) { bodies.push_back(body); }
 void PhysicsModule::Remove(Rigidbody* body) { std::erase(bodies, body); }
 void PhysicsModule::Add(Collider* collider) { colliders.push_back(collider); }
 void PhysicsModule::Remove(Collider* collider) { std::erase(colliders, collider); }

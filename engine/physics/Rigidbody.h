@@ -39,6 +39,7 @@ public:
     bool FixedRotation() const { return fixedRotation; }
     void SetFixedRotation(bool value);
     float Mass() const { return mass; }
+    // Above 0; other values are ignored.
     void SetMass(float value);
     float LinearDamping() const { return linearDamping; }
     void SetLinearDamping(float value);
