@@ -11,7 +11,8 @@ namespace floe {
 
 void ContentSizeFitter::Load(FieldReader& f) {
     for (auto [key, mode] : {std::pair{"horizontalFit", &horizontalFit}, std::pair{"verticalFit", &verticalFit}})
-        ReadEnum(f, key, *mode, {{"unconstrained", FitMode::UNCONSTRAINED}, {"preferredSize", FitMode::PREFERRED_SIZE}});
+        ReadEnum(f, key, *mode,
+                 {{"unconstrained", FitMode::UNCONSTRAINED}, {"preferredSize", FitMode::PREFERRED_SIZE}});
 }
 
 Vec2 ContentSizeFitter::Preferred() {

@@ -11,7 +11,8 @@ bool FieldCodec<FloatRange>::Decode(const nlohmann::json& v, FloatRange& out, Fi
         out.min = out.max = v.get<float>();
         return true;
     }
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() && v[0].get<float>() <= v[1].get<float>()) {
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
+        v[0].get<float>() <= v[1].get<float>()) {
         out.min = v[0].get<float>();
         out.max = v[1].get<float>();
         return true;

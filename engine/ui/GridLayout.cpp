@@ -23,11 +23,14 @@ void GridLayout::Load(FieldReader& f) {
             std::copy(pad.begin(), pad.end(), padding);
     }
     ReadEnum(f, "startCorner", startCorner,
-             {{"upperLeft", GridCorner::UPPER_LEFT}, {"upperRight", GridCorner::UPPER_RIGHT},
-              {"lowerLeft", GridCorner::LOWER_LEFT}, {"lowerRight", GridCorner::LOWER_RIGHT}});
+             {{"upperLeft", GridCorner::UPPER_LEFT},
+              {"upperRight", GridCorner::UPPER_RIGHT},
+              {"lowerLeft", GridCorner::LOWER_LEFT},
+              {"lowerRight", GridCorner::LOWER_RIGHT}});
     ReadEnum(f, "startAxis", startAxis, {{"horizontal", GridAxis::HORIZONTAL}, {"vertical", GridAxis::VERTICAL}});
     ReadEnum(f, "constraint", constraint,
-             {{"flexible", GridConstraint::FLEXIBLE}, {"fixedColumnCount", GridConstraint::FIXED_COLUMN_COUNT},
+             {{"flexible", GridConstraint::FLEXIBLE},
+              {"fixedColumnCount", GridConstraint::FIXED_COLUMN_COUNT},
               {"fixedRowCount", GridConstraint::FIXED_ROW_COUNT}});
     if (f.Read("constraintCount", constraintCount) && constraintCount < 1) {
         f.Fail("constraintCount", "must be at least 1");

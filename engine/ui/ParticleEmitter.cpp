@@ -13,7 +13,9 @@
 namespace floe {
 namespace {
 constexpr float DEGREES = 3.14159265358979f / 180.0f;
-Color Mix(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+Color Mix(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 }  // namespace
 
 void ParticleEmitter::Load(FieldReader& f) {

@@ -151,7 +151,8 @@ void PointerEvents::Hover(Pointer& p, GameObject* top, const PointerEventData& e
     for (const Target& t : before)
         if (!contains(now, t.object)) Send<PointerHoverHandler>(t, [&](PointerHoverHandler& h) { h.OnPointerExit(e); });
     for (const Target& t : now)
-        if (!contains(before, t.object)) Send<PointerHoverHandler>(t, [&](PointerHoverHandler& h) { h.OnPointerEnter(e); });
+        if (!contains(before, t.object))
+            Send<PointerHoverHandler>(t, [&](PointerHoverHandler& h) { h.OnPointerEnter(e); });
 }
 
 GameObject* PointerEvents::Selected() const { return selected.Alive() ? selected.object : nullptr; }

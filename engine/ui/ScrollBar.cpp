@@ -14,8 +14,10 @@ void ScrollBar::Load(FieldReader& f) {
     LoadSelectable(f);
     f.Read("handleRect", handleRect);
     ReadEnum(f, "direction", direction,
-             {{"leftToRight", ScrollDirection::LEFT_TO_RIGHT}, {"rightToLeft", ScrollDirection::RIGHT_TO_LEFT},
-              {"bottomToTop", ScrollDirection::BOTTOM_TO_TOP}, {"topToBottom", ScrollDirection::TOP_TO_BOTTOM}});
+             {{"leftToRight", ScrollDirection::LEFT_TO_RIGHT},
+              {"rightToLeft", ScrollDirection::RIGHT_TO_LEFT},
+              {"bottomToTop", ScrollDirection::BOTTOM_TO_TOP},
+              {"topToBottom", ScrollDirection::TOP_TO_BOTTOM}});
     f.Read("value", value);
     f.Read("size", size);
     value = Clamp01(value);
@@ -79,7 +81,8 @@ float ScrollBar::AlongBar(Vec2 screen) const {
     UiLayout area = UiRect::LayoutOf(*h->Object().Parent(), Screen::Width(), Screen::Height());
     Vec2 local = area.ScreenToLocal(screen);
     Rect r = area.LocalRect();
-    float t = IsVertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t =
+        IsVertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     bool reversed = direction == ScrollDirection::RIGHT_TO_LEFT || direction == ScrollDirection::TOP_TO_BOTTOM;
     return reversed ? 1 - t : t;
 }

@@ -38,7 +38,8 @@ void ScrollRect::Load(FieldReader& f) {
     f.Read("horizontal", horizontal);
     f.Read("vertical", vertical);
     ReadEnum(f, "movementType", movementType,
-             {{"unrestricted", MovementType::UNRESTRICTED}, {"elastic", MovementType::ELASTIC},
+             {{"unrestricted", MovementType::UNRESTRICTED},
+              {"elastic", MovementType::ELASTIC},
               {"clamped", MovementType::CLAMPED}});
     f.Read("elasticity", elasticity);
     f.Read("inertia", inertia);
@@ -79,8 +80,8 @@ Rect ScrollRect::ContentBounds() {
     Affine2 toView = ViewLayout().toCanvas.Inverse() * own.toCanvas;
     Rect r = own.LocalRect();
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
-                        Vec2{r.x + r.width, r.y + r.height}}) {
+    for (Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}}) {
         Vec2 p = toView.Apply(corner);
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
@@ -103,8 +104,10 @@ Vec2 ScrollRect::Offset(Rect bounds) {
             lo -= room * At(pivot, axis);
             hi += room * (1 - At(pivot, axis));
         }
-        if (lo > vlo) At(out, axis) = vlo - lo;
-        else if (hi < vhi) At(out, axis) = vhi - hi;
+        if (lo > vlo)
+            At(out, axis) = vlo - lo;
+        else if (hi < vhi)
+            At(out, axis) = vhi - hi;
     }
     return out;
 }
@@ -206,7 +209,8 @@ void ScrollRect::LateUpdate() {
                 v = 0;
             } else if (movementType == MovementType::ELASTIC && At(off, axis) != 0) {
                 float p = At(position, axis);
-                float next = SmoothDamp(p, p + At(off, axis), v, elasticity, std::numeric_limits<float>::infinity(), dt);
+                float next =
+                    SmoothDamp(p, p + At(off, axis), v, elasticity, std::numeric_limits<float>::infinity(), dt);
                 if (std::fabs(v) < STOP_SPEED) v = 0;
                 At(move, axis) = next - p;
             } else if (inertia) {

@@ -31,8 +31,10 @@ void TextField::Load(FieldReader& f) {
         characterLimit = 0;
     }
     ReadEnum(f, "contentType", contentType,
-             {{"standard", ContentType::STANDARD}, {"integer", ContentType::INTEGER},
-              {"decimal", ContentType::DECIMAL}, {"alphanumeric", ContentType::ALPHANUMERIC}});
+             {{"standard", ContentType::STANDARD},
+              {"integer", ContentType::INTEGER},
+              {"decimal", ContentType::DECIMAL},
+              {"alphanumeric", ContentType::ALPHANUMERIC}});
     f.Read("textComponent", textComponent);
     f.Read("placeholder", placeholder);
     text = Filtered(initial, "");

@@ -99,8 +99,8 @@ TEST_F(UiPointerEventsTest, SlidingOntoAnotherElementExitsEntersAndGivesNoClick)
     Drag({760, 540}, {1160, 540}, 2);
     Lift({1160, 540});
     // Halfway the finger is over neither; the drag stays A's all the way.
-    EXPECT_EQ(log, (List{"A:enter", "A:select", "A:down", "A:exit", "A:begin", "A:drag", "B:enter", "A:drag",
-                         "A:up", "A:end", "B:exit"}));
+    EXPECT_EQ(log, (List{"A:enter", "A:select", "A:down", "A:exit", "A:begin", "A:drag", "B:enter", "A:drag", "A:up",
+                         "A:end", "B:exit"}));
 }
 
 TEST_F(UiPointerEventsTest, PressesFindTheTopmostElementThatCatchesThePointer) {
