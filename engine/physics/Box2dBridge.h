@@ -9,8 +9,6 @@
 
 namespace floe {
 
-inline constexpr float DEG_TO_RAD = 3.14159265358979f / 180.0f;
-
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 

@@ -2,8 +2,8 @@
 // The setting stays with the world until another scene sets its own.
 #pragma once
 
+#include "PhysicsModule.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace floe {
 
@@ -16,7 +16,7 @@ public:
     Vec2 Gravity() const { return gravity; }
 
 private:
-    Vec2 gravity{0, -9.81f};
+    Vec2 gravity = PhysicsModule::DEFAULT_GRAVITY;
 };
 
 }  // namespace floe

@@ -8,6 +8,8 @@
 
 namespace floe {
 
+inline constexpr float DEG_TO_RAD = 3.14159265358979f / 180.0f;
+
 struct WorldPose {
     float x = 0, y = 0;
     float rotation = 0;  // degrees, counter-clockwise
@@ -17,13 +19,12 @@ struct WorldPose {
     // One walk up the tree, as Transform::Position and Rotation do, and for the lossy scale
     // when asked.
     static WorldPose Of(const Transform& t, Vec2* lossyScale = nullptr) {
-        constexpr float RAD = 3.14159265358979f / 180.0f;
         WorldPose pose;
         Vec2 scale{1, 1};
         for (const Transform* at = &t; at; at = at->Parent()) {
             float x = pose.x * at->localScale.x, y = pose.y * at->localScale.y;
             if (at->localRotation != 0) {
-                float c = std::cos(at->localRotation * RAD), s = std::sin(at->localRotation * RAD);
+                float c = std::cos(at->localRotation * DEG_TO_RAD), s = std::sin(at->localRotation * DEG_TO_RAD);
                 float rx = x * c - y * s;
                 y = x * s + y * c;
                 x = rx;
