@@ -7,6 +7,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 
@@ -19,6 +21,7 @@ void RegisterEngineComponents() {
     RegisterRenderComponents(ComponentRegistry::Global());
     RegisterAnimComponents(ComponentRegistry::Global());
     RegisterAudioComponents(ComponentRegistry::Global());
+    RegisterPhysicsComponents(ComponentRegistry::Global());
 }
 
 AppSession::AppSession(int width, int height, SDL_Window* window) {
@@ -31,6 +34,7 @@ AppSession::AppSession(int width, int height, SDL_Window* window) {
     auto audioModule = std::make_unique<AudioModule>(sound.WithEnvironment());
     audio = audioModule.get();
     modules.push_back(std::move(audioModule));
+    modules.push_back(std::make_unique<PhysicsModule>());
     modules.push_back(std::make_unique<AnimationModule>());
     engine.AddModule(&input);
     for (auto& m : modules) engine.AddModule(m.get());
