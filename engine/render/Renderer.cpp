@@ -18,17 +18,24 @@
 
 namespace floe {
 namespace {
-constexpr Uint32 SURFACE_FORMAT = SDL_PIXELFORMAT_RGBA32;
+constexpr Uint32 CAPTURE_FORMAT = SDL_PIXELFORMAT_RGBA32;  // the Bitmap layout
+
+bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
+}
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, SDL_Window* w, SDL_Surface* s, bool sw)
-    : renderer(r), window(w), surface(s), software(sw), painter(std::make_unique<Painter>(r)) {}
+Renderer::Renderer(SDL_Renderer* r, SDL_Window* w, bool sw)
+    : renderer(r), window(w), sdlPainter(std::make_unique<SdlPainter>(r)), software(sw) {}
+
+Renderer::Renderer(std::shared_ptr<Bitmap> target)
+    : frame(std::move(target)), softwarePainter(std::make_unique<SoftwarePainter>()) {}
 
 Renderer::~Renderer() {
     if (Engine::HasCurrent()) Engine::Current().RemoveModule(this);
-    painter.reset();  // its textures go before their renderer
-    SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
+    sdlPainter.reset();  // its textures go before their renderer
+    if (renderer) SDL_DestroyRenderer(renderer);
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
@@ -49,35 +56,39 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0) sw = sw || (info.flags & SDL_RENDERER_SOFTWARE);
-    std::unique_ptr<Renderer> out(new Renderer(r, window, nullptr, sw));
+    std::unique_ptr<Renderer> out(new Renderer(r, window, sw));
     out->Resize(out->Width(), out->Height());
     return out;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
-    width = std::max(1, width);
-    height = std::max(1, height);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SURFACE_FORMAT);
-    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    if (!r) {
-        Log::Error(std::string("Renderer: cannot draw off-screen: ") + SDL_GetError());
-        if (target) SDL_FreeSurface(target);
+    auto target = Bitmap::Create(std::max(1, width), std::max(1, height));
+    if (!target) {
+        Log::Error(std::string("Renderer: no memory for a ") + std::to_string(width) + "x" + std::to_string(height) +
+                   " picture: " + SDL_GetError());
         return nullptr;
     }
-    std::unique_ptr<Renderer> out(new Renderer(r, nullptr, target, true));
-    Screen::Set(width, height, Screen::Dpi());
+    std::unique_ptr<Renderer> out(new Renderer(std::move(target)));
+    Screen::Set(out->Width(), out->Height(), Screen::Dpi());
     return out;
 }
 
 Renderer* Renderer::Current() { return Engine::HasCurrent() ? Engine::Current().FindModule<Renderer>() : nullptr; }
 
+Painter& Renderer::GetPainter() {
+    if (softwarePainter) return *softwarePainter;
+    return *sdlPainter;
+}
+
 int Renderer::Width() const {
+    if (frame) return frame->Width();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return w;
 }
 
 int Renderer::Height() const {
+    if (frame) return frame->Height();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return h;
@@ -87,48 +98,50 @@ void Renderer::Resize(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
     Screen::Set(width, height, Screen::Dpi());
-    if (!surface || (surface->w == width && surface->h == height)) return;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SURFACE_FORMAT);
-    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    if (!r) {
-        Log::Error(std::string("Renderer: cannot resize the off-screen target: ") + SDL_GetError());
-        if (target) SDL_FreeSurface(target);
-        return;
+    if (!frame || (frame->Width() == width && frame->Height() == height)) return;
+    if (auto resized = Bitmap::Create(width, height)) {
+        frame = std::move(resized);
+    } else {
+        Log::Error("Renderer: no memory to resize the off-screen picture; keeping the old size");
     }
-    painter.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    renderer = r;
-    surface = target;
-    painter = std::make_unique<Painter>(renderer);
 }
 
 void Renderer::Draw() {
+    if (frame) {
+        softwarePainter->SetTarget(frame.get());
+        DrawScene(*softwarePainter, frame->Width(), frame->Height(), nullptr, true);
+        softwarePainter->Sweep();
+        return;
+    }
     SDL_SetRenderTarget(renderer, nullptr);
-    DrawScene(Width(), Height(), nullptr, true);
-    painter->Sweep();
+    sdlPainter->BeginTarget(Width(), Height());
+    DrawScene(*sdlPainter, Width(), Height(), nullptr, true);
+    sdlPainter->Sweep();
 }
 
 void Renderer::Present() {
     if (window) SDL_RenderPresent(renderer);
 }
 
-void Renderer::DrawScene(int width, int height, const Camera* only, bool withCanvases) {
-    uint64_t callsBefore = painter->DrawCount();
+void Renderer::DrawScene(Painter& painter, int width, int height, const Camera* only, bool withCanvases) {
+    uint64_t callsBefore = painter.DrawCount();
     stats = {};
-    painter->BeginTarget(width, height);
-    painter->Clear({0, 0, 0, 1});
-    if (!Engine::HasCurrent()) return;
-    Engine& engine = Engine::Current();
-
     std::vector<const Camera*> cameras;
-    if (only) {
-        cameras.push_back(only);
-    } else {
-        for (Camera* c : engine.FindComponents<Camera>()) cameras.push_back(c);
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (Engine::HasCurrent()) {
+        if (only) {
+            cameras.push_back(only);
+        } else {
+            for (Camera* c : Engine::Current().FindComponents<Camera>()) cameras.push_back(c);
+            std::stable_sort(cameras.begin(), cameras.end(),
+                             [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        }
     }
+    if (cameras.empty() || !cameras.front()->clear) painter.Clear({0, 0, 0, 1});
+    if (!Engine::HasCurrent()) {
+        painter.Finish();
+        return;
+    }
+
     if (!cameras.empty()) {
         struct Item {
             WorldDrawable* drawable;
@@ -136,57 +149,65 @@ void Renderer::DrawScene(int width, int height, const Camera* only, bool withCan
             int order;
         };
         std::vector<Item> items;
-        for (WorldDrawable* d : engine.FindComponents<WorldDrawable>()) items.push_back({d, d->DrawDepth(), d->SortingOrder()});
+        for (WorldDrawable* d : Engine::Current().FindComponents<WorldDrawable>())
+            items.push_back({d, d->DrawDepth(), d->SortingOrder()});
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.order < b.order;
         });
         for (const Camera* camera : cameras) {
-            if (camera->clear) painter->Clear(camera->background);
+            if (camera->clear) painter.Clear(camera->background);
             CameraView view = camera->View(width, height);
-            for (const Item& item : items) item.drawable->DrawWorld(view, *painter);
+            for (const Item& item : items) item.drawable->DrawWorld(view, painter);
         }
         stats.cameras = int(cameras.size());
         stats.worldDrawables = int(items.size());
     }
-    if (withCanvases) DrawCanvases(width, height);
-    stats.drawCalls = painter->DrawCount() - callsBefore;
+    if (withCanvases) DrawCanvases(painter, width, height);
+    painter.Finish();
+    stats.drawCalls = painter.DrawCount() - callsBefore;
 }
 
-void Renderer::DrawCanvases(int width, int height) {
+void Renderer::DrawCanvases(Painter& painter, int width, int height) {
     for (Canvas* canvas : CanvasWalker::Canvases()) {
         std::optional<Rect> currentClip;
         CanvasWalker::Walk(*canvas, width, height, [&](const UiNode& node) {
             if (node.alpha <= 0) return;
-            if (node.clip.has_value() != currentClip.has_value() ||
-                (node.clip && (node.clip->x != currentClip->x || node.clip->y != currentClip->y ||
-                               node.clip->width != currentClip->width || node.clip->height != currentClip->height))) {
+            if (!SameRect(node.clip, currentClip)) {
                 currentClip = node.clip;
                 std::optional<Rect> screen;
                 if (node.clip) {
                     float s = node.layout.canvasScale;
                     screen = Rect{node.clip->x * s, node.clip->y * s, node.clip->width * s, node.clip->height * s};
                 }
-                painter->SetClip(screen);
+                painter.SetClip(screen);
             }
             for (UiGraphic* g : node.object->GetComponents<UiGraphic>())
-                if (g->Enabled()) g->DrawUi(node, *painter);
+                if (g->Enabled()) g->DrawUi(node, painter);
         });
-        painter->SetClip(std::nullopt);
+        painter.SetClip(std::nullopt);
     }
 }
 
 Result<std::shared_ptr<Bitmap>> Renderer::Capture(int width, int height, const Camera* only, bool withCanvases) {
     if (width < 1 || height < 1) return Error{"capture size must be at least 1x1"};
-    SDL_Texture* target = SDL_CreateTexture(renderer, SURFACE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
+    auto bitmap = Bitmap::Create(width, height);
+    if (!bitmap) return Error{"no memory for a " + std::to_string(width) + "x" + std::to_string(height) + " picture"};
+    if (frame) {
+        softwarePainter->SetTarget(bitmap.get());
+        DrawScene(*softwarePainter, width, height, only, withCanvases);
+        softwarePainter->SetTarget(frame.get());
+        SoftwarePainter::Unpremultiply(*bitmap);
+        return bitmap;
+    }
+    SDL_Texture* target = SDL_CreateTexture(renderer, CAPTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) return Error{std::string("cannot make an off-screen picture: ") + SDL_GetError()};
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target);
-    DrawScene(width, height, only, withCanvases);
-    auto bitmap = Bitmap::Create(width, height);
-    int read = bitmap ? SDL_RenderReadPixels(renderer, nullptr, SURFACE_FORMAT, bitmap->Surface()->pixels,
-                                             bitmap->Surface()->pitch)
-                      : -1;
+    sdlPainter->BeginTarget(width, height);
+    DrawScene(*sdlPainter, width, height, only, withCanvases);
+    int read = SDL_RenderReadPixels(renderer, nullptr, CAPTURE_FORMAT, bitmap->Surface()->pixels,
+                                    bitmap->Surface()->pitch);
     std::string failure = read != 0 ? SDL_GetError() : "";
     SDL_SetRenderTarget(renderer, previous);
     SDL_DestroyTexture(target);
@@ -202,9 +223,9 @@ Result<std::shared_ptr<Bitmap>> Renderer::CaptureCamera(const Camera& camera, in
 }
 
 Status Renderer::SaveScreenshot(const std::string& pngPath) {
-    auto frame = CaptureFrame();
-    if (!frame) return Error{"screenshot \"" + pngPath + "\": " + frame.ErrorMessage()};
-    return (*frame)->SavePng(pngPath);
+    auto shot = CaptureFrame();
+    if (!shot) return Error{"screenshot \"" + pngPath + "\": " + shot.ErrorMessage()};
+    return (*shot)->SavePng(pngPath);
 }
 
 }  // namespace floe

@@ -1,9 +1,9 @@
 // The drawing module. Each frame (Draw, called by the engine after the late per-frame hooks)
 // it clears, draws every camera's world (in increasing camera depth; sprites by depth, see
-// WorldDrawable), then every interface canvas on top. A window renderer shows the frame on
-// Present; an off-screen renderer draws into memory with SDL's software renderer and needs
-// no display or video driver. Screenshots and camera captures draw a fresh frame into an
-// off-screen picture and read it back.
+// WorldDrawable), then every interface canvas on top. A window renderer draws through an SDL
+// renderer and shows the frame on Present; an off-screen renderer draws into memory with
+// SoftwarePainter and needs no display or video driver. Screenshots and camera captures
+// draw a fresh frame into an off-screen picture and read it back.
 #pragma once
 
 #include <memory>
@@ -11,12 +11,13 @@
 
 #include "Bitmap.h"
 #include "Painter.h"
+#include "SdlPainter.h"
+#include "SoftwarePainter.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Result.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace floe {
 
@@ -51,8 +52,9 @@ public:
     int Width() const;
     int Height() const;
     bool IsSoftware() const { return software; }
+    // The window's SDL renderer; nullptr off-screen.
     SDL_Renderer* Sdl() const { return renderer; }
-    Painter& GetPainter() { return *painter; }
+    Painter& GetPainter();
 
     struct FrameStats {
         int cameras = 0;
@@ -62,18 +64,20 @@ public:
     const FrameStats& LastFrame() const { return stats; }
 
 private:
-    Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool software);
-    // Draws into the current target of the given size: the world of `only` (every camera
+    Renderer(SDL_Renderer* renderer, SDL_Window* window, bool software);
+    explicit Renderer(std::shared_ptr<Bitmap> frame);
+    // Draws into the painter's target of the given size: the world of `only` (every camera
     // when null), then the canvases when asked.
-    void DrawScene(int width, int height, const Camera* only, bool withCanvases);
-    void DrawCanvases(int width, int height);
+    void DrawScene(Painter& painter, int width, int height, const Camera* only, bool withCanvases);
+    void DrawCanvases(Painter& painter, int width, int height);
     Result<std::shared_ptr<Bitmap>> Capture(int width, int height, const Camera* only, bool withCanvases);
 
-    SDL_Renderer* renderer;
-    SDL_Window* window;
-    SDL_Surface* surface;  // the off-screen target, null for windows
-    bool software;
-    std::unique_ptr<Painter> painter;
+    SDL_Renderer* renderer = nullptr;  // windows
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlPainter> sdlPainter;
+    std::shared_ptr<Bitmap> frame;  // off-screen: what the screen shows
+    std::unique_ptr<SoftwarePainter> softwarePainter;
+    bool software = true;
     FrameStats stats;
 };
 

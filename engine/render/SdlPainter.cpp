@@ -1,4 +1,4 @@
-#include "Painter.h"
+#include "SdlPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,23 +11,25 @@ Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
 constexpr float DEGREES = 180.0f / 3.14159265358979f;
 }  // namespace
 
-Painter::Painter(SDL_Renderer* r) : renderer(r) {}
+SdlPainter::SdlPainter(SDL_Renderer* r) : renderer(r) {}
 
-Painter::~Painter() { ForgetTextures(); }
+SdlPainter::~SdlPainter() {
+    for (auto& [id, entry] : textures) SDL_DestroyTexture(entry.texture);
+}
 
-void Painter::BeginTarget(int w, int h) {
+void SdlPainter::BeginTarget(int w, int h) {
     width = w;
     height = h;
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Painter::Clear(Color color) {
+void SdlPainter::Clear(Color color) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(renderer);
 }
 
-SDL_Texture* Painter::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
+SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
     auto it = textures.find(bitmap->Id());
     if (it != textures.end()) return it->second.texture;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, bitmap->Surface());
@@ -38,7 +40,7 @@ SDL_Texture* Painter::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
     return texture;
 }
 
-void Painter::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, Rect source, const Affine2& m, Rect local,
+void SdlPainter::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, Rect source, const Affine2& m, Rect local,
                          Color tint) {
     if (!bitmap || tint.a <= 0 || local.width <= 0 || local.height <= 0) return;
     if (source.width <= 0 || source.height <= 0) return;
@@ -70,7 +72,7 @@ void Painter::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, Rect source, con
             dst.x = std::round(dst.x);
             dst.y = std::round(dst.y);
         }
-        SDL_RenderCopyF(renderer, texture, &src, &dst);  // the software renderer's fast path
+        SDL_RenderCopyF(renderer, texture, &src, &dst);
     } else {
         SDL_RenderCopyExF(renderer, texture, &src, &dst, -angle, &center,
                           sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -78,7 +80,7 @@ void Painter::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, Rect source, con
     ++drawCount;
 }
 
-void Painter::FillRect(const Affine2& toScreen, Rect local, Color color) {
+void SdlPainter::FillRect(const Affine2& toScreen, Rect local, Color color) {
     if (color.a <= 0 || local.width <= 0 || local.height <= 0) return;
     // Two triangles rather than a stretched texel: exact under rotation and clipping.
     SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
@@ -95,7 +97,7 @@ void Painter::FillRect(const Affine2& toScreen, Rect local, Color color) {
     ++drawCount;
 }
 
-void Painter::SetClip(const std::optional<Rect>& screen) {
+void SdlPainter::SetClip(const std::optional<Rect>& screen) {
     if (!screen) {
         SDL_RenderSetClipRect(renderer, nullptr);
         return;
@@ -108,7 +110,7 @@ void Painter::SetClip(const std::optional<Rect>& screen) {
     SDL_RenderSetClipRect(renderer, &clip);
 }
 
-void Painter::Sweep() {
+void SdlPainter::Sweep() {
     for (auto it = textures.begin(); it != textures.end();) {
         if (it->second.bitmap.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -117,11 +119,6 @@ void Painter::Sweep() {
             ++it;
         }
     }
-}
-
-void Painter::ForgetTextures() {
-    for (auto& [id, entry] : textures) SDL_DestroyTexture(entry.texture);
-    textures.clear();
 }
 
 }  // namespace floe
