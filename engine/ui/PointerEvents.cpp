@@ -112,6 +112,7 @@ void PointerEvents::Press(int id, Pointer& p, Vec2 position) {
     p.drag = Nearest<DragHandler>(top);
     Select(Nearest<SelectHandler>(top).object);
     Send<PointerPressHandler>(p.press, [&](PointerPressHandler& h) { h.OnPointerDown(e); });
+    Send<DragHandler>(p.drag, [&](DragHandler& h) { h.OnPotentialDrag(e); });
 }
 
 GameObject* PointerEvents::Move(int id, Pointer& p, Vec2 position) {

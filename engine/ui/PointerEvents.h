@@ -7,10 +7,10 @@
 // UiRaycaster: masks, CanvasGroup.blocksRaycasts, raycastTarget) is hit, and from there up
 // through the parents the nearest object carrying each handler interface takes that part
 // of the gesture: PointerPressHandler (down, and up when lifted), PointerClickHandler (up
-// over the same handler, no drag), DragHandler (begins after DRAG_THRESHOLD pixels; a drag
-// cancels the click) and SelectHandler (the press selects it; a press elsewhere deselects).
-// PointerHoverHandler objects along the chain under a held pointer are told of enter and
-// exit. Every enabled component on the chosen object that implements the interface is told.
+// over the same handler, no drag), DragHandler (told of the press, begins after
+// DRAG_THRESHOLD pixels; a drag cancels the click) and SelectHandler (the press selects it; a press elsewhere
+// deselects). PointerHoverHandler objects along the chain under a held pointer are told of enter and exit. Every
+// enabled component on the chosen object that implements the interface is told.
 #pragma once
 
 #include <map>

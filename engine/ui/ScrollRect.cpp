@@ -152,14 +152,16 @@ void ScrollRect::SetAxis(int axis, float value) {
     At(velocity, axis) = 0;
 }
 
-void ScrollRect::OnPointerDown(const PointerEventData&) { StopMovement(); }
+// Any press on the view, a row's button included, stops a glide.
+void ScrollRect::OnPotentialDrag(const PointerEventData&) { StopMovement(); }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     UiRect* c = content.Get();
     if (dragging || !c || !IsActiveAndEnabled()) return;
     dragging = true;
     dragPointer = e.pointerId;
-    pointerStart = ViewLayout().ScreenToLocal(e.position);
+    // From where the finger went down, so the content stays under it.
+    pointerStart = ViewLayout().ScreenToLocal(e.pressPosition);
     contentStart = c->AnchoredPosition();
     StopMovement();
 }

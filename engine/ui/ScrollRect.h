@@ -14,7 +14,6 @@
 #pragma once
 
 #include "DragHandler.h"
-#include "PointerPressHandler.h"
 #include "ScrollBar.h"
 #include "UiEvent.h"
 #include "engine/core/Component.h"
@@ -26,7 +25,7 @@ namespace floe {
 
 enum class MovementType { UNRESTRICTED, ELASTIC, CLAMPED };
 
-class ScrollRect : public Component, public PointerPressHandler, public DragHandler {
+class ScrollRect : public Component, public DragHandler {
 public:
     bool horizontal = true;
     bool vertical = true;
@@ -68,7 +67,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnPointerDown(const PointerEventData& e) override;
+    void OnPotentialDrag(const PointerEventData& e) override;
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
