@@ -80,6 +80,15 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    // Signals are taken by one thread (below); every thread started from
+    // here on, the database writer's too, inherits the mask.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
     auto parsed = ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << *error << "\n" << ServerOptions::Usage();
@@ -130,14 +139,6 @@ int main(int argc, char** argv)
         return Fail(*problem);
     }
     auto database = std::get<std::unique_ptr<Database>>(std::move(opened));
-
-    // Signals are taken by one thread; every thread started later inherits the mask.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
 
     const ServiceContext context(config, levels, ipCountries, *database);
     const RequestGate gate(*signingKey, config);

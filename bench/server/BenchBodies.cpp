@@ -54,10 +54,10 @@ std::string BenchBodies::Write(const std::string& kind, std::int64_t count, std:
                               {"accessToken", BenchPlayers::Secret(player)}},
                 signingKey);
         } else if (kind == "upload") {
-            // One new run each: level 10 of the bench level set, a unique time stamp.
+            // One new run each: level 10 of the bench level set, a time stamp no earlier run used.
             const nlohmann::json records = nlohmann::json::array({{{"energy", static_cast<int>(random() % 20)},
                 {"position", static_cast<int>(random() % 100)}, {"config", "10"}, {"energyPosition", "4,9,13"},
-                {"op", "5=2,2#9=3#"}, {"version", "1.0.0"}, {"timeStamp", std::to_string(1600000000 + i)},
+                {"op", "5=2,2#9=3#"}, {"version", "1.0.0"}, {"timeStamp", std::to_string(UtcTime::Now() * 1000000 + i)},
                 {"roleId", 1}}});
             FormCodec::Fields fields = Auth(anyPlayer());
             fields.emplace_back("data", records.dump());

@@ -18,12 +18,12 @@ std::string UserRow(std::int64_t id)
 {
     return "(" + std::to_string(id) + ",'3','" + BenchPlayers::OauthId(id) + "','"
         + Secrets::Sha256Hex(BenchPlayers::Secret(id)) + "','" + BenchPlayers::Country(id) + "',"
-        + std::to_string(BenchPlayers::Energy(id)) + ",20,0)";
+        + std::to_string(BenchPlayers::Energy(id)) + ",20,0,1)";
 }
 
 std::string TokenRow(std::int64_t id, std::int64_t now)
 {
-    return "('" + Secrets::Sha256Hex(BenchPlayers::Token(id)) + "'," + std::to_string(id) + "," + std::to_string(now) + ")";
+    return "(" + std::to_string(id) + ",0,'" + Secrets::Sha256Hex(BenchPlayers::Token(id)) + "'," + std::to_string(now) + ")";
 }
 
 } // namespace
@@ -55,8 +55,8 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
     const auto failure = database.Transact(TransactionKind::WRITE, [&](SqlConnection& db) {
         for (std::int64_t first = 1; first <= players; first += BATCH) {
             std::string users = "INSERT INTO users (id, oauth_type, oauth_id, secret_hash, country, energy, share_energy,"
-                                " created_at) VALUES ";
-            std::string tokens = "INSERT INTO tokens (hash, user_id, created_at) VALUES ";
+                                " created_at, tokens_issued) VALUES ";
+            std::string tokens = "INSERT INTO tokens (user_id, slot, hash, created_at) VALUES ";
             for (std::int64_t id = first; id < first + BATCH && id <= players; ++id) {
                 users += (id == first ? "" : ",") + UserRow(id);
                 tokens += (id == first ? "" : ",") + TokenRow(id, now);
@@ -69,7 +69,8 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
                 + std::to_string(count) + ")");
         }
         for (const auto& [code, energy] : countries) {
-            db.Execute("INSERT INTO country_energy (code, energy) VALUES ('" + code + "'," + std::to_string(energy) + ")");
+            db.Execute(
+                "INSERT INTO country_energy (code, slot, energy) VALUES ('" + code + "',0," + std::to_string(energy) + ")");
         }
         db.Execute("UPDATE world_energy SET energy = " + std::to_string(world) + " WHERE slot = 0");
         if (db.Dialect() == SqlDialect::POSTGRESQL) {

@@ -14,8 +14,8 @@ ApiReply GameInfoEndpoint::Handle(const ApiRequest& request)
     const std::string callerCountry
         = CountryRules::RankingCountry(CountryRules::Normalise(request.FieldOr("countryCode")).value_or(""));
 
-    return context.InTransaction(TransactionKind::READ, [&](SqlConnection& db) {
-        Http::GameInfoModel model;
+    return context.ModelInTransaction<Http::GameInfoModel>(TransactionKind::READ,
+        [&](SqlConnection& db, Http::GameInfoModel& model) {
         model.update = notice.update;
         model.force = notice.force;
         model.uploadUrl = config.store.uploadUrl;
@@ -34,6 +34,6 @@ ApiReply GameInfoEndpoint::Handle(const ApiRequest& request)
         for (const auto& stage : config.stageGoals) {
             model.stageGoal.push_back(Http::StageGoal{stage.stage, std::to_string(stage.start), std::to_string(stage.end)});
         }
-        return ApiReply::Ok(model);
+        return ApiReply::Ok();
     });
 }

@@ -41,15 +41,14 @@ ApiReply RankingEndpoint::Handle(const ApiRequest& request)
     }
     const std::int64_t first = (*page - 1) * *pageSize;
 
-    return context.InTransaction(TransactionKind::READ, [&](SqlConnection& db) {
+    return context.ModelInTransaction<Http::RankingModel>(TransactionKind::READ,
+        [&](SqlConnection& db, Http::RankingModel& model) {
         const auto session = SessionCheck::Authenticate(request, db, context.config, false);
         if (const auto* refused = std::get_if<ApiReply>(&session)) {
             return *refused;
         }
         const std::int64_t uid = std::get<std::int64_t>(session);
         const auto account = AccountRepository::Load(db, uid);
-
-        Http::RankingModel model;
         model.page = static_cast<std::int32_t>(*page);
         if (kind == RankingKind::PERSONAL) {
             model.totalPages = TotalPages(RankingRepository::RankedPlayers(db), *pageSize);
@@ -69,7 +68,7 @@ ApiReply RankingEndpoint::Handle(const ApiRequest& request)
                 model.user = Http::User{RequestFields::Cap32(own), account->country, std::to_string(account->energy),
                     0.0, static_cast<std::int32_t>(uid), rowName(uid, account->name.value_or(""))};
             }
-            return ApiReply::Ok(model);
+            return ApiReply::Ok();
         }
 
         const std::int64_t world = EnergyLedger::WorldTotal(db);
@@ -87,6 +86,6 @@ ApiReply RankingEndpoint::Handle(const ApiRequest& request)
             model.user = Http::User{RequestFields::Cap32(own), code, std::to_string(energy),
                 SharePercent(energy, world), 0, std::string()};
         }
-        return ApiReply::Ok(model);
+        return ApiReply::Ok();
     });
 }

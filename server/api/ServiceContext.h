@@ -23,6 +23,22 @@ public:
     // a refused request writes nothing; a storage failure becomes a reply.
     ApiReply InTransaction(TransactionKind kind, const std::function<ApiReply(SqlConnection&)>& work) const;
 
+    // The same for a work that fills a reply record: the record becomes JSON
+    // after the transaction, so the shared writer spends no time on it.
+    template <typename Model, typename Work>
+    ApiReply ModelInTransaction(TransactionKind kind, Work&& work) const
+    {
+        Model model;
+        ApiReply reply = InTransaction(kind, [&](SqlConnection& db) {
+            model = Model();
+            return work(db, model);
+        });
+        if (reply.status) {
+            reply.data = model;
+        }
+        return reply;
+    }
+
     const ServerConfig& config;
     const LevelCatalog& levels;
     const IpCountryTable& ipCountries;

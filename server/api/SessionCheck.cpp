@@ -20,8 +20,8 @@ std::variant<std::int64_t, ApiReply> SessionCheck::Authenticate(
         }
         return *uid;
     }
-    const auto owner = AccountRepository::TokenOwner(db, Secrets::Sha256Hex(*token));
-    if (!owner || owner->first != *uid || request.Now() - owner->second > config.tokenLifetimeSeconds) {
+    const auto issuedAt = AccountRepository::TokenIssuedAt(db, *uid, Secrets::Sha256Hex(*token));
+    if (!issuedAt || request.Now() - *issuedAt > config.tokenLifetimeSeconds) {
         return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "uid and token do not belong together; sign in again");
     }
     return *uid;

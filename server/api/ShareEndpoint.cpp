@@ -75,7 +75,8 @@ ApiReply ShareEndpoint::Handle(const ApiRequest& request)
     }
     const ShareReport report = std::get<ShareReport>(read);
 
-    return context.InTransaction(TransactionKind::WRITE, [&](SqlConnection& db) {
+    return context.ModelInTransaction<Http::ShareModel>(TransactionKind::WRITE,
+        [&](SqlConnection& db, Http::ShareModel& model) {
         const auto session = SessionCheck::Authenticate(request, db, context.config, true);
         if (const auto* refused = std::get_if<ApiReply>(&session)) {
             return *refused;
@@ -92,11 +93,10 @@ ApiReply ShareEndpoint::Handle(const ApiRequest& request)
             && AccountRepository::ClaimDailyShare(db, uid, ShareRules::UtcDayStart(now), now)) {
             granted = account->shareEnergy;
         }
-        Http::ShareModel model;
         model.energy = RequestFields::Cap32(granted);
         model.energyTotal = EnergyLedger::Add(db, uid, granted);
         model.energyGlobal = std::to_string(EnergyLedger::WorldTotal(db));
         model.stamps = StampBook::AwardEarned(db, context.config.stamps, uid, now);
-        return ApiReply::Ok(model);
+        return ApiReply::Ok();
     });
 }

@@ -53,7 +53,8 @@ ApiReply SignInEndpoint::Handle(const ApiRequest& request)
     }
     const std::string secretHash = Secrets::Sha256Hex(secret);
 
-    return context.InTransaction(TransactionKind::WRITE, [&](SqlConnection& db) {
+    return context.ModelInTransaction<Http::AuthModel>(TransactionKind::WRITE,
+        [&](SqlConnection& db, Http::AuthModel& model) {
         const std::int64_t now = request.Now();
         std::optional<Account> account = AccountRepository::FindByIdentity(db, oauthType, oauthId);
         if (!account) {
@@ -83,8 +84,6 @@ ApiReply SignInEndpoint::Handle(const ApiRequest& request)
             return ApiReply::Fail(ResultCode::SERVER_ERROR, "no randomness for a token");
         }
         AccountRepository::AddToken(db, account->id, Secrets::Sha256Hex(token), now, context.config.tokensPerUser);
-
-        Http::AuthModel model;
         model.uid = static_cast<std::int32_t>(account->id);
         model.username = account->name ? *account->name : NameRules::Neutral(context.config.neutralNamePrefix, account->id);
         model.token = token;
@@ -107,6 +106,6 @@ ApiReply SignInEndpoint::Handle(const ApiRequest& request)
         for (int role : roles) {
             model.roles.push_back(Http::Role{role});
         }
-        return ApiReply::Ok(model);
+        return ApiReply::Ok();
     });
 }

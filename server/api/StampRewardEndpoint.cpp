@@ -22,7 +22,8 @@ ApiReply StampRewardEndpoint::Handle(const ApiRequest& request)
         return ApiReply::Fail(ResultCode::UNKNOWN_PAGE, "no such stamp page");
     }
 
-    return context.InTransaction(TransactionKind::WRITE, [&](SqlConnection& db) {
+    return context.ModelInTransaction<Http::StampRewardModel>(TransactionKind::WRITE,
+        [&](SqlConnection& db, Http::StampRewardModel& model) {
         const auto session = SessionCheck::Authenticate(request, db, context.config, true);
         if (const auto* refused = std::get_if<ApiReply>(&session)) {
             return *refused;
@@ -49,11 +50,10 @@ ApiReply StampRewardEndpoint::Handle(const ApiRequest& request)
         if (page->roleId > 0) {
             CollectionRepository::GrantRole(db, uid, page->roleId, now);
         }
-        Http::StampRewardModel model;
         model.roleId = page->roleId;
         model.energy = RequestFields::Cap32(EnergyLedger::Add(db, uid, page->reward));
         model.shareEnergy = RequestFields::Cap32(account->shareEnergy + page->shareEnergyBonus);
         model.stamps = StampBook::AwardEarned(db, context.config.stamps, uid, now);
-        return ApiReply::Ok(model);
+        return ApiReply::Ok();
     });
 }

@@ -129,7 +129,8 @@ ApiReply UploadEndpoint::Handle(const ApiRequest& request)
         keys.push_back(Secrets::Sha256Hex(record.timeStamp + '\x1f' + record.config + '\x1f' + record.op));
     }
 
-    return context.InTransaction(TransactionKind::WRITE, [&](SqlConnection& db) {
+    return context.ModelInTransaction<Http::UploadDataModel>(TransactionKind::WRITE,
+        [&](SqlConnection& db, Http::UploadDataModel& model) {
         const auto session = SessionCheck::Authenticate(request, db, context.config, true);
         if (const auto* refused = std::get_if<ApiReply>(&session)) {
             return *refused;
@@ -167,11 +168,10 @@ ApiReply UploadEndpoint::Handle(const ApiRequest& request)
                 CollectionRepository::GrantRole(db, uid, context.config.deathRoleId, now);
             }
         }
-        Http::UploadDataModel model;
         model.energy = energy;
         model.totalEnergy = std::to_string(EnergyLedger::WorldTotal(db));
         model.stamps = StampBook::AwardEarned(db, context.config.stamps, uid, now);
         model.energyExtra = RequestFields::Cap32(bonus);
-        return ApiReply::Ok(model);
+        return ApiReply::Ok();
     });
 }

@@ -13,11 +13,12 @@ const SqlStatement CREATE = {"account_create",
     "INSERT INTO users (oauth_type, oauth_id, secret_hash, share_energy, created_at)"
     " VALUES ($1, $2, $3, $4, $5) RETURNING id"};
 const SqlStatement SET_COUNTRY = {"account_country", "UPDATE users SET country = $2 WHERE id = $1"};
-const SqlStatement ADD_TOKEN = {"token_add", "INSERT INTO tokens (hash, user_id, created_at) VALUES ($1, $2, $3)"};
-const SqlStatement PRUNE_TOKENS = {"token_prune",
-    "DELETE FROM tokens WHERE user_id = $1 AND hash NOT IN"
-    " (SELECT hash FROM tokens WHERE user_id = $1 ORDER BY created_at DESC, hash LIMIT $2)"};
-const SqlStatement TOKEN_OWNER = {"token_owner", "SELECT user_id, created_at FROM tokens WHERE hash = $1"};
+const SqlStatement COUNT_TOKEN = {"token_count",
+    "UPDATE users SET tokens_issued = tokens_issued + 1 WHERE id = $1 RETURNING tokens_issued"};
+const SqlStatement PUT_TOKEN = {"token_put",
+    "INSERT INTO tokens (user_id, slot, hash, created_at) VALUES ($1, $2, $3, $4)"
+    " ON CONFLICT (user_id, slot) DO UPDATE SET hash = excluded.hash, created_at = excluded.created_at"};
+const SqlStatement TOKEN_ISSUED = {"token_issued", "SELECT created_at FROM tokens WHERE user_id = $1 AND hash = $2"};
 const SqlStatement OWNER_OF_NAME = {"account_name_owner", "SELECT id FROM users WHERE name_key = $1"};
 const SqlStatement SET_NAME = {"account_name", "UPDATE users SET name = $2, name_key = $3 WHERE id = $1"};
 const SqlStatement ADD_RUNS = {"account_runs", "UPDATE users SET runs = runs + $2, clears = clears + $3 WHERE id = $1"};
@@ -84,18 +85,17 @@ void AccountRepository::SetCountry(SqlConnection& db, std::int64_t uid, const st
 
 void AccountRepository::AddToken(SqlConnection& db, std::int64_t uid, const std::string& tokenHash, std::int64_t now, int keep)
 {
-    db.Run(ADD_TOKEN, {tokenHash, uid, now});
-    db.Run(PRUNE_TOKENS, {uid, std::int64_t{keep}});
+    const std::int64_t issued = db.Run(COUNT_TOKEN, {uid}).Int(0, 0);
+    db.Run(PUT_TOKEN, {uid, (issued - 1) % keep, tokenHash, now});
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> AccountRepository::TokenOwner(
-    SqlConnection& db, const std::string& tokenHash)
+std::optional<std::int64_t> AccountRepository::TokenIssuedAt(SqlConnection& db, std::int64_t uid, const std::string& tokenHash)
 {
-    const SqlRows rows = db.Run(TOKEN_OWNER, {tokenHash});
+    const SqlRows rows = db.Run(TOKEN_ISSUED, {uid, tokenHash});
     if (rows.Empty()) {
         return std::nullopt;
     }
-    return std::make_pair(rows.Int(0, 0), rows.Int(0, 1));
+    return rows.Int(0, 0);
 }
 
 std::optional<std::int64_t> AccountRepository::OwnerOfName(SqlConnection& db, const std::string& nameKey)

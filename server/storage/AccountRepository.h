@@ -18,9 +18,10 @@ public:
         const std::string& secretHash, std::int64_t shareEnergy, std::int64_t now);
     static void SetCountry(SqlConnection& db, std::int64_t uid, const std::string& country);
 
+    // Keeps the newest `keep` tokens of the player.
     static void AddToken(SqlConnection& db, std::int64_t uid, const std::string& tokenHash, std::int64_t now, int keep);
-    // The owner and issue time of a token hash.
-    static std::optional<std::pair<std::int64_t, std::int64_t>> TokenOwner(SqlConnection& db, const std::string& tokenHash);
+    // When the token with this hash was issued to the player, if it was.
+    static std::optional<std::int64_t> TokenIssuedAt(SqlConnection& db, std::int64_t uid, const std::string& tokenHash);
 
     static std::optional<std::int64_t> OwnerOfName(SqlConnection& db, const std::string& nameKey);
     static void SetName(SqlConnection& db, std::int64_t uid, const std::string& name, const std::string& nameKey);

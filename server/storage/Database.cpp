@@ -4,6 +4,7 @@
 #include "Schema.h"
 #include "SqlError.h"
 #include "SqliteConnection.h"
+#include "SqliteWriter.h"
 
 #include <chrono>
 #include <random>
@@ -32,15 +33,16 @@ std::variant<std::unique_ptr<Database>, std::string> Database::Open(
         poolSize = 1;
     }
     std::unique_ptr<Database> database;
+    std::string path;
+    auto writerLock = std::make_shared<std::mutex>();
     if (StartsWith(url, "sqlite:")) {
-        const std::string path = url.substr(7);
+        path = url.substr(7);
         if (path.empty()) {
             return std::string("sqlite: needs a file path");
         }
         if (sqliteSynchronous != "FULL" && sqliteSynchronous != "NORMAL") {
             return std::string("SQLite synchronous mode must be FULL or NORMAL");
         }
-        auto writerLock = std::make_shared<std::mutex>();
         database.reset(new Database(
             SqlDialect::SQLITE,
             [path, sqliteSynchronous, writerLock](std::string& error) -> std::unique_ptr<SqlConnection> {
@@ -67,8 +69,17 @@ std::variant<std::unique_ptr<Database>, std::string> Database::Open(
         return std::string("schema migration failed: ") + failure.what();
     }
     database->Release(std::move(connection));
+    if (database->dialect == SqlDialect::SQLITE) {
+        auto writerConnection = SqliteConnection::Open(path, sqliteSynchronous, writerLock, error);
+        if (!writerConnection) {
+            return "cannot open the database for writing: " + error;
+        }
+        database->writer = std::make_unique<SqliteWriter>(std::move(writerConnection));
+    }
     return database;
 }
+
+Database::~Database() = default;
 
 std::string Database::Describe() const
 {
@@ -107,43 +118,46 @@ void Database::Release(std::unique_ptr<SqlConnection> connection)
     available.notify_one();
 }
 
-std::optional<DatabaseError> Database::Transact(TransactionKind kind, const Work& work)
+std::optional<DatabaseError> Database::RunPooled(TransactionKind kind, const UnitOfWork& work)
+{
+    std::string error;
+    auto connection = Acquire(error);
+    if (!connection) {
+        return DatabaseError{"cannot connect: " + error, true};
+    }
+    try {
+        connection->Begin(kind);
+        if (work(*connection)) {
+            connection->Commit();
+        } else {
+            connection->Rollback();
+        }
+        Release(std::move(connection));
+        return std::nullopt;
+    } catch (const SqlError& failure) {
+        connection->Rollback();
+        const std::string message = failure.what();
+        // A lost PostgreSQL connection is not put back; the pool opens a new one.
+        const bool lost = message.find("connection lost") != std::string::npos;
+        Release(lost ? nullptr : std::move(connection));
+        return DatabaseError{message, failure.Retryable()};
+    } catch (const std::exception& failure) {
+        connection->Rollback();
+        Release(std::move(connection));
+        return DatabaseError{std::string("unexpected failure: ") + failure.what(), false};
+    }
+}
+
+std::optional<DatabaseError> Database::Transact(TransactionKind kind, const UnitOfWork& work)
 {
     thread_local std::minstd_rand jitter(std::random_device{}());
-    std::string lastError;
+    std::optional<DatabaseError> failure;
     for (int attempt = 1; attempt <= MAX_ATTEMPTS; ++attempt) {
-        std::string error;
-        auto connection = Acquire(error);
-        if (!connection) {
-            return DatabaseError{"cannot connect: " + error, true};
-        }
-        bool retry = false;
-        try {
-            connection->Begin(kind);
-            if (work(*connection)) {
-                connection->Commit();
-            } else {
-                connection->Rollback();
-            }
-            Release(std::move(connection));
-            return std::nullopt;
-        } catch (const SqlError& failure) {
-            connection->Rollback();
-            lastError = failure.what();
-            retry = failure.Retryable();
-            // A lost PostgreSQL connection is not put back; the pool opens a new one.
-            const bool keep = !(dialect == SqlDialect::POSTGRESQL && retry
-                && lastError.find("connection lost") != std::string::npos);
-            Release(keep ? std::move(connection) : nullptr);
-        } catch (const std::exception& failure) {
-            connection->Rollback();
-            Release(std::move(connection));
-            return DatabaseError{std::string("unexpected failure: ") + failure.what(), false};
-        }
-        if (!retry) {
-            return DatabaseError{lastError, false};
+        failure = writer && kind == TransactionKind::WRITE ? writer->Run(work) : RunPooled(kind, work);
+        if (!failure || !failure->busy) {
+            return failure;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1 + static_cast<int>(jitter() % (5u << attempt))));
     }
-    return DatabaseError{lastError, true};
+    return failure;
 }

@@ -1,9 +1,12 @@
 // The storage entry point: opens either backend from its URL, creates or
-// migrates the schema, and runs units of work as transactions on pooled
-// connections. Storage failures end here and come back as values.
+// migrates the schema, and runs units of work as transactions: reads on
+// pooled connections, writes on pooled connections (PostgreSQL) or through
+// the process's one SQLite writer. Storage failures end here and come back
+// as values.
 #pragma once
 
 #include "SqlConnection.h"
+#include "UnitOfWork.h"
 
 #include <condition_variable>
 #include <functional>
@@ -14,10 +17,7 @@
 #include <variant>
 #include <vector>
 
-struct DatabaseError {
-    std::string message;
-    bool busy = false; // conflicts kept happening; worth a retry by the client
-};
+class SqliteWriter;
 
 class Database {
 public:
@@ -25,11 +25,10 @@ public:
     static std::variant<std::unique_ptr<Database>, std::string> Open(
         const std::string& url, std::size_t poolSize, const std::string& sqliteSynchronous);
 
-    // The work returns true to commit and false to roll back. It may run
-    // more than once when the backend reports a conflict, so it must not
-    // keep effects outside the transaction from an earlier attempt.
-    using Work = std::function<bool(SqlConnection&)>;
-    std::optional<DatabaseError> Transact(TransactionKind kind, const Work& work);
+    ~Database();
+
+    // Conflicts are retried a few times before a busy error is returned.
+    std::optional<DatabaseError> Transact(TransactionKind kind, const UnitOfWork& work);
 
     SqlDialect Dialect() const { return dialect; }
     std::string Describe() const;
@@ -40,6 +39,7 @@ private:
 
     std::unique_ptr<SqlConnection> Acquire(std::string& error);
     void Release(std::unique_ptr<SqlConnection> connection);
+    std::optional<DatabaseError> RunPooled(TransactionKind kind, const UnitOfWork& work);
 
     SqlDialect dialect;
     Factory factory;
@@ -50,4 +50,5 @@ private:
     std::condition_variable available;
     std::vector<std::unique_ptr<SqlConnection>> idle;
     std::size_t open = 0;
+    std::unique_ptr<SqliteWriter> writer;
 };

@@ -15,8 +15,8 @@ const SqlStatement BUCKET_ENTER = {"ledger_bucket_enter",
     " ON CONFLICT (bucket) DO UPDATE SET players = rank_buckets.players + 1"};
 const SqlStatement BUCKET_LEAVE = {"ledger_bucket_leave", "UPDATE rank_buckets SET players = players - 1 WHERE bucket = $1"};
 const SqlStatement COUNTRY_ADD = {"ledger_country_add",
-    "INSERT INTO country_energy (code, energy) VALUES ($1, $2)"
-    " ON CONFLICT (code) DO UPDATE SET energy = country_energy.energy + excluded.energy"};
+    "INSERT INTO country_energy (code, slot, energy) VALUES ($1, $2, $3)"
+    " ON CONFLICT (code, slot) DO UPDATE SET energy = country_energy.energy + excluded.energy"};
 const SqlStatement WORLD_ADD = {"ledger_world_add", "UPDATE world_energy SET energy = energy + $2 WHERE slot = $1"};
 const SqlStatement WORLD_TOTAL = {"ledger_world_total", "SELECT COALESCE(SUM(energy), 0) FROM world_energy"};
 
@@ -43,10 +43,11 @@ std::int64_t EnergyLedger::Add(SqlConnection& db, std::int64_t uid, std::int64_t
         }
         db.Run(BUCKET_ENTER, {RankBuckets::Bucket(after)});
     }
+    const std::int64_t slot = RandomSlot();
     if (!country.empty()) {
-        db.Run(COUNTRY_ADD, {country, delta});
+        db.Run(COUNTRY_ADD, {country, slot, delta});
     }
-    db.Run(WORLD_ADD, {RandomSlot(), delta});
+    db.Run(WORLD_ADD, {slot, delta});
     return after;
 }
 
@@ -57,14 +58,16 @@ void EnergyLedger::MoveCountry(SqlConnection& db, std::int64_t energy, const std
     if (energy == 0 || from == to) {
         return;
     }
+    // Only the sums over all slots mean anything, so one slot may go below zero.
+    const std::int64_t slot = RandomSlot();
     const auto moveOut = [&] {
         if (!from.empty()) {
-            db.Run(COUNTRY_ADD, {from, -energy});
+            db.Run(COUNTRY_ADD, {from, slot, -energy});
         }
     };
     const auto moveIn = [&] {
         if (!to.empty()) {
-            db.Run(COUNTRY_ADD, {to, energy});
+            db.Run(COUNTRY_ADD, {to, slot, energy});
         }
     };
     if (from < to) {

@@ -20,12 +20,17 @@ const SqlStatement PLAYERS_FROM = {"ranking_players",
     "SELECT users.id, users.energy, users.name, users.country FROM"
     " (SELECT id FROM users WHERE energy > 0 AND energy <= $1 ORDER BY energy DESC, id ASC LIMIT $2 OFFSET $3) AS page"
     " JOIN users ON users.id = page.id ORDER BY users.energy DESC, users.id ASC"};
-const SqlStatement COUNTRIES_RANKED = {"ranking_country_count", "SELECT COUNT(*) FROM country_energy WHERE energy > 0"};
+// Countries are few (a few hundred codes times the slots), so their totals are summed per request.
+const SqlStatement COUNTRIES_RANKED = {"ranking_country_count",
+    "SELECT COUNT(*) FROM (SELECT code FROM country_energy GROUP BY code HAVING SUM(energy) > 0) AS ranked"};
 const SqlStatement COUNTRY_PAGE = {"ranking_country_page",
-    "SELECT code, energy FROM country_energy WHERE energy > 0 ORDER BY energy DESC, code ASC LIMIT $1 OFFSET $2"};
-const SqlStatement COUNTRY_ENERGY = {"ranking_country_energy", "SELECT energy FROM country_energy WHERE code = $1"};
+    "SELECT code, SUM(energy) AS total FROM country_energy GROUP BY code HAVING SUM(energy) > 0"
+    " ORDER BY total DESC, code ASC LIMIT $1 OFFSET $2"};
+const SqlStatement COUNTRY_ENERGY = {"ranking_country_energy",
+    "SELECT COALESCE(SUM(energy), 0) FROM country_energy WHERE code = $1"};
 const SqlStatement COUNTRY_RANK = {"ranking_country_rank",
-    "SELECT COUNT(*) FROM country_energy WHERE energy > $1 OR (energy = $1 AND code < $2)"};
+    "SELECT COUNT(*) FROM (SELECT code, SUM(energy) AS total FROM country_energy GROUP BY code) AS countries"
+    " WHERE total > $1 OR (total = $1 AND code < $2)"};
 
 } // namespace
 
@@ -85,8 +90,7 @@ std::vector<RankedCountry> RankingRepository::CountryPage(SqlConnection& db, std
 
 std::int64_t RankingRepository::CountryEnergy(SqlConnection& db, const std::string& code)
 {
-    const SqlRows rows = db.Run(COUNTRY_ENERGY, {code});
-    return rows.Empty() ? 0 : rows.Int(0, 0);
+    return db.Run(COUNTRY_ENERGY, {code}).Int(0, 0);
 }
 
 std::int64_t RankingRepository::CountryRank(SqlConnection& db, const std::string& code, std::int64_t energy)

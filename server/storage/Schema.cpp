@@ -20,12 +20,14 @@ std::vector<std::string> VersionOne(SqlDialect dialect)
             " country TEXT NOT NULL DEFAULT '', energy BIGINT NOT NULL DEFAULT 0,"
             " share_energy BIGINT NOT NULL DEFAULT 0, last_share_at BIGINT,"
             " shares BIGINT NOT NULL DEFAULT 0, runs BIGINT NOT NULL DEFAULT 0, clears BIGINT NOT NULL DEFAULT 0,"
+            " tokens_issued BIGINT NOT NULL DEFAULT 0,"
             " created_at BIGINT NOT NULL, UNIQUE (oauth_type, oauth_id))",
         "CREATE UNIQUE INDEX users_name_key ON users (name_key) WHERE name_key IS NOT NULL",
         "CREATE INDEX users_rank ON users (energy DESC, id)",
-        "CREATE TABLE tokens (hash TEXT PRIMARY KEY, user_id BIGINT NOT NULL REFERENCES users (id),"
-            " created_at BIGINT NOT NULL)" + compact,
-        "CREATE INDEX tokens_user ON tokens (user_id, created_at)",
+        // A player's tokens sit in a ring of numbered slots next to each other:
+        // issuing one overwrites the oldest, with no index keyed by random hashes.
+        "CREATE TABLE tokens (user_id BIGINT NOT NULL REFERENCES users (id), slot BIGINT NOT NULL,"
+            " hash TEXT NOT NULL, created_at BIGINT NOT NULL, PRIMARY KEY (user_id, slot))" + compact,
         "CREATE TABLE levels (user_id BIGINT NOT NULL REFERENCES users (id), level TEXT NOT NULL,"
             " percent BIGINT NOT NULL, attempts BIGINT NOT NULL, clears BIGINT NOT NULL,"
             " PRIMARY KEY (user_id, level))" + compact,
@@ -40,8 +42,10 @@ std::vector<std::string> VersionOne(SqlDialect dialect)
         "CREATE TABLE roles (user_id BIGINT NOT NULL REFERENCES users (id), role_id BIGINT NOT NULL,"
             " granted_at BIGINT NOT NULL, PRIMARY KEY (user_id, role_id))" + compact,
         "CREATE TABLE world_energy (slot BIGINT PRIMARY KEY, energy BIGINT NOT NULL)",
-        "CREATE TABLE country_energy (code TEXT PRIMARY KEY, energy BIGINT NOT NULL)",
-        "CREATE INDEX country_rank ON country_energy (energy DESC, code)",
+        // Country totals are spread over the same slots as the world total:
+        // a country with many players would otherwise be one hot row.
+        "CREATE TABLE country_energy (code TEXT NOT NULL, slot BIGINT NOT NULL, energy BIGINT NOT NULL,"
+            " PRIMARY KEY (code, slot))" + compact,
         "CREATE TABLE rank_buckets (bucket BIGINT PRIMARY KEY, players BIGINT NOT NULL)",
         "CREATE TABLE step_stats (day TEXT NOT NULL, step BIGINT NOT NULL, count BIGINT NOT NULL,"
             " PRIMARY KEY (day, step))" + compact,

@@ -9,7 +9,7 @@
 class Schema {
 public:
     static constexpr int VERSION = 1;
-    static constexpr int WORLD_SLOTS = 16; // the world total is spread over rows to avoid one hot row
+    static constexpr int WORLD_SLOTS = 16; // world and country totals are spread over rows to avoid hot rows
 
     static void Migrate(SqlConnection& connection);
 };

@@ -27,6 +27,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
         connection->Execute("PRAGMA foreign_keys=ON");
         // Reads through a memory map share the OS page cache instead of one small cache per connection.
         connection->Execute("PRAGMA mmap_size=" + std::to_string(MMAP_BYTES));
+        connection->Execute("PRAGMA cache_size=-65536");
     } catch (const SqlError& failure) {
         error = failure.what();
         return nullptr;
@@ -95,6 +96,11 @@ void SqliteConnection::Rollback()
     if (writerHeld.owns_lock()) {
         writerHeld.unlock();
     }
+}
+
+bool SqliteConnection::InTransaction() const
+{
+    return sqlite3_get_autocommit(db) == 0;
 }
 
 sqlite3_stmt* SqliteConnection::Prepared(const SqlStatement& statement)

@@ -27,6 +27,9 @@ public:
     SqlRows Run(const SqlStatement& statement, const std::vector<SqlValue>& params) override;
     void Execute(const std::string& sql) override;
 
+    // False once a transaction has ended, also when SQLite ended it after an error.
+    bool InTransaction() const;
+
 private:
     SqliteConnection(sqlite3* db, std::shared_ptr<std::mutex> writerLock);
     sqlite3_stmt* Prepared(const SqlStatement& statement);

@@ -74,6 +74,19 @@ TEST_P(Accounts, RepeatedSignInKeepsTheAccountAndEarlierTokens)
     }
 }
 
+TEST_P(Accounts, OnlyTheNewestTokensStayValid)
+{
+    std::vector<Player> signIns;
+    for (int i = 0; i < 9; ++i) {
+        signIns.push_back(client->SignIn("device-often", "install-secret-often"));
+    }
+    const auto oldest = client->Upload(signIns[0], nlohmann::json::array());
+    EXPECT_EQ(oldest.value("code", ""), "2.6") << "the ninth sign-in replaced the first token";
+    for (std::size_t i = 1; i < signIns.size(); ++i) {
+        EXPECT_TRUE(client->Upload(signIns[i], nlohmann::json::array()).value("status", false)) << i;
+    }
+}
+
 TEST_P(Accounts, IdentityIsBoundToItsInstallSecret)
 {
     ASSERT_TRUE(SignInReply(*client, "device-owner", "install-secret-owner").value("status", false));

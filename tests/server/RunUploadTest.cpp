@@ -217,7 +217,7 @@ TEST_P(RunUploads, ConcurrentClientsLoseNothing)
         EXPECT_EQ(database->QueryInt("SELECT energy FROM users WHERE id = " + std::to_string(players[i].uid)), energy);
     }
     EXPECT_EQ(database->QueryInt("SELECT COALESCE(SUM(energy), 0) FROM world_energy"), total);
-    EXPECT_EQ(database->QueryInt("SELECT energy FROM country_energy WHERE code = 'CN'"), cn);
+    EXPECT_EQ(database->QueryInt("SELECT SUM(energy) FROM country_energy WHERE code = 'CN'"), cn);
     EXPECT_EQ(database->QueryInt("SELECT COALESCE(SUM(players), 0) FROM rank_buckets"),
         database->QueryInt("SELECT COUNT(*) FROM users WHERE energy > 0"));
     const auto info = client->Call("/api/service-gameInfo.api");
