@@ -84,10 +84,14 @@ bench_backend() { # backend url
   echo "== $backend: seeding $players players" >&2
   local start=$SECONDS
   "$data" seed "$url" "$players"
+  if [ "$backend" = postgresql ]; then
+    # What autovacuum does in time: lets the ranking index be read without the table.
+    psql -h "$work/pg/socket" -U floe -d floe -qc "VACUUM ANALYZE" >/dev/null
+  fi
   echo "   seeded in $((SECONDS - start)) s" >&2
   rm -f "$work/port"
   "$server" --db "$url" --listen 127.0.0.1:0 --port-file "$work/port" --signing-key-file "$work/key" \
-    --levels-dir "$work/levels" --threads $((connections * 2)) --db-pool 16 --sqlite-sync "$sqlite_sync" --no-request-log \
+    --levels-dir "$work/levels" --threads $((connections * 2)) --db-pool 32 --sqlite-sync "$sqlite_sync" --no-request-log \
     2>"$work/$backend.log" &
   server_pid=$!
   for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
