@@ -211,16 +211,21 @@ private:
     std::set<int> facesUsed;
 };
 
+// Adds a run's glyph coverage into the white text bitmap (alpha "over" alpha).
 void Composite(Bitmap& into, SDL_Surface* glyphs, int left, int top) {
+    SDL_Surface* dst = into.Surface();
     const SDL_PixelFormat* f = glyphs->format;
-    for (int y = 0; y < glyphs->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
-        for (int x = 0; x < glyphs->w; ++x) {
-            Uint32 a = (row[x] & f->Amask) >> f->Ashift;
+    int x0 = std::max(0, -left), y0 = std::max(0, -top);
+    int x1 = std::min(glyphs->w, dst->w - left), y1 = std::min(glyphs->h, dst->h - top);
+    for (int y = y0; y < y1; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+        auto* out = static_cast<Uint8*>(dst->pixels) + (top + y) * dst->pitch + size_t(left) * 4;
+        for (int x = x0; x < x1; ++x) {
+            Uint32 a = (in[x] & f->Amask) >> f->Ashift;
             if (a == 0) continue;
-            Rgba8 d = into.Pixel(left + x, top + y);
-            Uint32 out = a + d.a * (255 - a) / 255;
-            into.SetPixel(left + x, top + y, {255, 255, 255, Uint8(out)});
+            Uint8* p = out + size_t(x) * 4;  // r, g, b, a
+            p[0] = p[1] = p[2] = 255;
+            p[3] = Uint8(a + p[3] * (255 - a) / 255);
         }
     }
 }
