@@ -2,7 +2,7 @@
 
 import json
 
-from .Score import BEAT_SECONDS, LEAD_SECONDS, TAIL_SECONDS
+from .Score import BEAT_SECONDS, LEAD_SECONDS
 
 # How much an onset of each part counts towards a beat's accent.
 PART_WEIGHT = {"melody": 1.0, "bass": 0.8, "chord": 0.55, "counter": 0.45, "arp": 0.3, "high": 0.3, "bell": 0.6}

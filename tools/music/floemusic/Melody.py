@@ -1,16 +1,4 @@
-"""Ways to vary a written line: a calm skeleton of it, a third or sixth under it, octave doubling."""
-
-
-def Skeleton(events, score, everyBeats=None, minBeats=2.0):
-    """Keeps the notes that start a bar (or every `everyBeats`), each held until the next kept one."""
-    step = everyBeats or score.beatsPerBar
-    kept = [e for e in events if e[2] is not None
-            and abs(((e[0] - score.pickupBeats) % step)) < 1e-6 and e[1] >= 0.5]
-    out = []
-    for i, (start, _, pitch, flags) in enumerate(kept):
-        end = kept[i + 1][0] if i + 1 < len(kept) else events[-1][0] + events[-1][1]
-        out.append((start, max(minBeats, end - start) if end - start >= minBeats else end - start, pitch, flags))
-    return out
+"""Ways to vary a written line: passing notes, a third or sixth under it, octave shifts."""
 
 
 def Under(events, section, degrees=(2, 5), minBeats=0.5):

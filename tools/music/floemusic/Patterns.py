@@ -87,9 +87,3 @@ def Stride(bassLow=36, low=55, high=70, voices=3):
 def Twinkle(highLow=79):
     """High chord tones in a sparse eighth figure, like stars coming out."""
     return Pattern(Steps("0:h2:1.5:2 1.5:h4:1 2.5:h3:1 3:h5:1:1"), "high", 4, highLow=highLow)
-
-
-def Alberti(low=60, high=76):
-    """Low, high, middle, high in eighths."""
-    return Pattern(Steps("0:c0:.5:3 .5:c2:.5:-3 1:c1:.5 1.5:c2:.5:-3 2:c0:.5:2 2.5:c2:.5:-3 3:c1:.5 3.5:c2:.5:-3"),
-                   "chord", 4, chordLow=low, chordHigh=high, voices=3)

@@ -19,7 +19,7 @@ SYNTH_GAIN = 0.5
 # The synthesiser's own reverb modulates its delay lines, so two renders of the same bar differ
 # and no loop could be seamless; this one is time-invariant.
 REVERB = ["40", "55", "75", "100", "8", "-5"]
-FADE_SECONDS = 0.25
+FADE_SECONDS = 0.4
 LIMITER_ATTACK_MS = 1
 # Game music sits under effects and small speakers: keep the range of loudness moderate.
 PRE_LEVEL_LUFS = -20.0

@@ -16,6 +16,7 @@ BPM = 150
 BEAT_SECONDS = 60.0 / BPM
 LEAD_SECONDS = 0.04
 TAIL_SECONDS = 0.2
+ENDING_RELEASE_BEATS = 2
 LEAD_TICKS = round(LEAD_SECONDS / BEAT_SECONDS * TICKS_PER_BEAT)
 
 # Loudness of each part relative to the section's melody level, in velocity steps.
@@ -149,9 +150,6 @@ class Score:
         self.loopBeats = None
 
     # --- grid -------------------------------------------------------------
-    def BarStart(self, bar):
-        return self.pickupBeats + bar * self.beatsPerBar
-
     def BarPosition(self, beat):
         return (beat - self.pickupBeats) % self.beatsPerBar
 
@@ -221,16 +219,17 @@ class Score:
         self.pedalChanges.append((section.end - 0.03, 0))
 
     def Ending(self, level, voicing, ringBars=2, pedal=True):
-        """Final chord on the next bar, rung for `ringBars`; the file ends on the bar after them."""
+        """Final chord on the next bar, held for `ringBars` less the last two beats, in which it is
+        released and dies away; the file ends on the bar after them."""
         start = self.nextBar
         self.finalBeat = start
+        held = ringBars * self.beatsPerBar - ENDING_RELEASE_BEATS
         for name in voicing:
             pitch = NoteNumber(name) + self.transpose
-            self.AddNote(start, ringBars * self.beatsPerBar - 0.3, pitch,
-                         level - (0 if pitch >= 67 else 8), "chord", MELODY_CHANNEL)
+            self.AddNote(start, held, pitch, level - (0 if pitch >= 67 else 8), "chord", MELODY_CHANNEL)
         if pedal:
             self.pedalChanges.append((start + 0.1, 127))
-            self.pedalChanges.append((start + ringBars * self.beatsPerBar - 0.2, 0))
+            self.pedalChanges.append((start + held, 0))
         self.endBeat = start + ringBars * self.beatsPerBar
 
     def SetLoop(self, beats):

@@ -88,10 +88,6 @@ class Chord:
     def Contains(self, pitch):
         return pitch % 12 in self.tones
 
-    def Triad(self):
-        """Root, third (or suspension) and fifth when present: the tones a melody may rest on."""
-        return [t for t, i in zip(self.tones, self.intervals) if i in (0, 2, 3, 4, 5, 7, 6, 8)]
-
     def __repr__(self):
         return self.symbol
 
@@ -113,6 +109,3 @@ class Key:
             while p % 12 not in self.pcs:
                 p += direction
         return p
-
-    def InScale(self, pitch):
-        return pitch % 12 in self.pcs

@@ -1,6 +1,6 @@
 """Relax Piano I: F major, unhurried; a clear quarter-note pulse for learning (the tutorial plays it)."""
 
-from ..Melody import Place, Shift, Skeleton, Under
+from ..Melody import Place, Shift, Under
 from ..Patterns import FlowingEighths, HeldChords, OpenQuarters, QuarterChords, Twinkle, WholeBass
 from ..Score import Score
 from ..Theory import Key
