@@ -3,10 +3,10 @@
 from .Texture import Pattern
 
 
-def Steps(spec):
+def Steps(text):
     """'0:l0:H:6 .5:l1:1.5' -> steps; H means held to the end of the chord."""
     steps = []
-    for item in spec.split():
+    for item in text.split():
         parts = item.split(":")
         at, role = float(parts[0]), parts[1]
         length = None if len(parts) < 3 or parts[2] == "H" else float(parts[2])
