@@ -56,4 +56,31 @@ Status Bitmap::SavePng(const std::string& path) const {
     return Status::Success();
 }
 
+Result<std::vector<uint8_t>> Bitmap::EncodePng() const {
+    std::vector<uint8_t> bytes;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return Error{std::string("cannot encode PNG: ") + SDL_GetError()};
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* ops) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(ops->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* ops, Sint64, int whence) -> Sint64 {
+        // Writing only appends; report the end for any question about the position.
+        auto* out = static_cast<std::vector<uint8_t>*>(ops->hidden.unknown.data1);
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? Sint64(out->size()) : 0;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ops, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<uint8_t>*>(ops->hidden.unknown.data1);
+        const auto* p = static_cast<const uint8_t*>(data);
+        out->insert(out->end(), p, p + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ops) -> int {
+        SDL_FreeRW(ops);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0) return Error{std::string("cannot encode PNG: ") + SDL_GetError()};
+    return bytes;
+}
+
 }  // namespace floe

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Result.h"
 
@@ -38,6 +39,8 @@ public:
     void SetPixel(int x, int y, Rgba8 value);
     // Writes a PNG file; the folder must exist.
     Status SavePng(const std::string& path) const;
+    // The PNG file's bytes, for sending rather than saving.
+    Result<std::vector<uint8_t>> EncodePng() const;
 
 private:
     explicit Bitmap(SDL_Surface* surface);

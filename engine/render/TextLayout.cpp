@@ -224,7 +224,6 @@ void Composite(Bitmap& into, SDL_Surface* glyphs, int left, int top) {
             Uint32 a = (in[x] & f->Amask) >> f->Ashift;
             if (a == 0) continue;
             Uint8* p = out + size_t(x) * 4;  // r, g, b, a
-            p[0] = p[1] = p[2] = 255;
             p[3] = Uint8(a + p[3] * (255 - a) / 255);
         }
     }
@@ -284,6 +283,9 @@ std::shared_ptr<Bitmap> TextLayout::Render(const TextBlock& block, const TextSty
     if (block.width <= 0 || block.height <= 0) return nullptr;
     auto bitmap = Bitmap::Create(block.width, block.height);
     if (!bitmap) return nullptr;
+    // Transparent white, so filtering at glyph edges never pulls in black.
+    SDL_Surface* surface = bitmap->Surface();
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
     FontLibrary& fonts = FontLibrary::Global();
     const SDL_Color white{255, 255, 255, 255};
     for (size_t i = 0; i < block.lines.size(); ++i) {

@@ -217,8 +217,16 @@ TEST_F(RenderTest, CameraRendersToAPictureOfAnySize) {
     // 360 / 10.8 = 33.3 pixels per unit.
     EXPECT_TRUE(Near(At(b, 320 + 100, 180), RED)) << At(b, 420, 180);
     EXPECT_TRUE(Near(At(b, 50, 50), {0, 128, 0, 255}, 2));
-    EXPECT_TRUE(b.SavePng((std::filesystem::temp_directory_path() / "floe-camera-card.png").string()).Ok());
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "floe-camera-card.png");
+    // Encoded in memory (for sending), it decodes to the same picture.
+    auto png = b.EncodePng();
+    ASSERT_TRUE(png.Ok()) << png.ErrorMessage();
+    ASSERT_GT(png->size(), 8u);
+    EXPECT_EQ((*png)[1], 'P');
+    auto decoded = Bitmap::Adopt(IMG_Load_RW(SDL_RWFromConstMem(png->data(), int(png->size())), 1));
+    ASSERT_NE(decoded, nullptr) << SDL_GetError();
+    EXPECT_EQ(decoded->Width(), 640);
+    EXPECT_EQ(At(*decoded, 420, 180), At(b, 420, 180));
+    EXPECT_EQ(At(*decoded, 50, 50), At(b, 50, 50));
 }
 
 TEST_F(RenderTest, CamerasDrawInDepthOrderAndOnlyClearWhenAsked) {
