@@ -11,6 +11,8 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace floe {
 
@@ -22,12 +24,15 @@ void RegisterEngineComponents() {
     RegisterAnimComponents(ComponentRegistry::Global());
     RegisterAudioComponents(ComponentRegistry::Global());
     RegisterPhysicsComponents(ComponentRegistry::Global());
+    RegisterUiComponents(ComponentRegistry::Global());
 }
 
 AppSession::AppSession(int width, int height, SDL_Window* window) {
     RegisterEngineComponents();
     Screen::Set(width, height);
     renderer = window ? Renderer::CreateForWindow(window) : Renderer::CreateOffscreen(width, height);
+    // Off-screen, only a screenshot needs a picture, and it draws its own.
+    if (renderer && !window) renderer->SetDrawEachFrame(false);
     // Headless sessions hear nothing and their sound positions follow the frames exactly.
     AudioSettings sound;
     if (!window) sound.output = AudioOutputKind::SILENT;
@@ -36,6 +41,7 @@ AppSession::AppSession(int width, int height, SDL_Window* window) {
     modules.push_back(std::move(audioModule));
     modules.push_back(std::make_unique<PhysicsModule>());
     modules.push_back(std::make_unique<AnimationModule>());
+    modules.push_back(std::make_unique<PointerEvents>());  // after Input, which is added first
     engine.AddModule(&input);
     for (auto& m : modules) engine.AddModule(m.get());
     if (renderer) engine.AddModule(renderer.get());
