@@ -107,6 +107,7 @@ void Renderer::Resize(int width, int height) {
 }
 
 void Renderer::Draw() {
+    if (!drawEachFrame) return;
     if (frame) {
         softwarePainter->SetTarget(frame.get());
         DrawScene(*softwarePainter, frame->Width(), frame->Height(), nullptr, true);

@@ -37,6 +37,9 @@ public:
     static Renderer* Current();
 
     void Draw() override;
+    // Off: frames are not drawn by the loop, only screenshots and captures draw (headless
+    // runs, where nobody looks at the frames in between).
+    void SetDrawEachFrame(bool on) { drawEachFrame = on; }
     // Shows the frame drawn last (windows; nothing to do off-screen).
     void Present();
     // Writes what the screen shows now as a PNG file.
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<Bitmap> frame;  // off-screen: what the screen shows
     std::unique_ptr<SoftwarePainter> softwarePainter;
     bool software = true;
+    bool drawEachFrame = true;
     FrameStats stats;
 };
 
