@@ -3,6 +3,7 @@
 #include "GridLayout.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/render/EnumField.h"
 #include "engine/render/Text.h"
 #include "engine/render/UiRect.h"
@@ -19,9 +20,11 @@ Vec2 ContentSizeFitter::Preferred() {
     if (GridLayout* grid = Object().GetComponent<GridLayout>()) return grid->PreferredSize();
     if (Text* text = Object().GetComponent<Text>()) {
         // Measuring lays the text out; do it only when the text or its size changed.
-        if (text->GetText() != measuredText || text->fontSize != measuredFontSize) {
+        float width = text->wrap ? UiRect::LayoutOf(Object(), Screen::Width(), Screen::Height()).size.x : 0;
+        if (text->GetText() != measuredText || text->fontSize != measuredFontSize || width != measuredWidth) {
             measuredText = text->GetText();
             measuredFontSize = text->fontSize;
+            measuredWidth = width;
             measuredSize = text->PreferredSize();
         }
         return measuredSize;

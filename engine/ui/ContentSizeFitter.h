@@ -28,6 +28,7 @@ private:
 
     std::string measuredText = "\x01";
     int measuredFontSize = 0;
+    float measuredWidth = -1;  // a wrapping text measures at its width
     Vec2 measuredSize;
 };
 

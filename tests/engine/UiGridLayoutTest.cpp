@@ -140,5 +140,21 @@ TEST_F(UiGridLayoutTest, AFitterSizesTheGridToItsRows) {
     EXPECT_NEAR(At(0).y + 50, 540 + 227 / 2.0f - 3, 0.01) << "the first row keeps to the top";
 }
 
+TEST_F(UiGridLayoutTest, AFitterSizesATextToItsWords) {
+    GameObject* label = Centered(canvas, "Label", {10, 10});
+    auto* text = label->AddComponent<Text>();
+    text->wrap = false;
+    text->SetText("Floe");
+    label->AddComponent<ContentSizeFitter>()->horizontalFit = FitMode::PREFERRED_SIZE;
+    Step();
+    float shortWidth = label->GetComponent<UiRect>()->Size().x;
+    EXPECT_NEAR(shortWidth, text->PreferredSize().x, 0.01);
+    EXPECT_GT(shortWidth, 40);
+    text->SetText("Floe on the ice");
+    Step();
+    EXPECT_GT(label->GetComponent<UiRect>()->Size().x, shortWidth * 2);
+    EXPECT_NEAR(label->GetComponent<UiRect>()->Size().y, 10, 0.01) << "the other axis is left alone";
+}
+
 }  // namespace
 }  // namespace floe::test

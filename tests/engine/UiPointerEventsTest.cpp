@@ -25,6 +25,7 @@ public:
     void OnPointerClick(const PointerEventData&) override { Note("click"); }
     void OnPointerEnter(const PointerEventData&) override { Note("enter"); }
     void OnPointerExit(const PointerEventData&) override { Note("exit"); }
+    void OnPotentialDrag(const PointerEventData&) override { Note("potential"); }
     void OnBeginDrag(const PointerEventData& e) override {
         Note("begin");
         dragStart = e.pressPosition;
@@ -63,13 +64,14 @@ TEST_F(UiPointerEventsTest, TapIsDownUpAndClickOnTheNearestHandlerAbove) {
     GameObject* panel = Logged(canvas, "Panel", {400, 400}, {0, 0});
     Fill(Centered(panel, "Inner", {100, 100}), {1, 0, 0, 1});  // a graphic with no handler
     Tap({960, 540});
-    EXPECT_EQ(log, (List{"Panel:enter", "Panel:select", "Panel:down", "Panel:up", "Panel:click", "Panel:exit"}));
+    EXPECT_EQ(log, (List{"Panel:enter", "Panel:select", "Panel:down", "Panel:potential", "Panel:up", "Panel:click",
+                         "Panel:exit"}));
 
     log.clear();
     input.MouseDown({1000, 560});
     input.MouseUp({1000, 560});
     Step();
-    EXPECT_EQ(log, (List{"Panel:enter", "Panel:down", "Panel:up", "Panel:click", "Panel:exit"}))
+    EXPECT_EQ(log, (List{"Panel:enter", "Panel:down", "Panel:potential", "Panel:up", "Panel:click", "Panel:exit"}))
         << "a press and release within one frame is a click; the panel stays selected";
 }
 
@@ -80,14 +82,14 @@ TEST_F(UiPointerEventsTest, ADragPastTheThresholdBeginsADragAndCancelsTheClick) 
     Step();
     input.FingerMove(3, {966, 540});  // within the threshold
     Step();
-    EXPECT_EQ(log, (List{"Panel:enter", "Panel:select", "Panel:down"}));
+    EXPECT_EQ(log, (List{"Panel:enter", "Panel:select", "Panel:down", "Panel:potential"}));
     input.FingerMove(3, {990, 540});
     Step();
     input.FingerMove(3, {1010, 560});
     Step();
     Lift({1010, 560});
-    EXPECT_EQ(log, (List{"Panel:enter", "Panel:select", "Panel:down", "Panel:begin", "Panel:drag", "Panel:drag",
-                         "Panel:up", "Panel:end", "Panel:exit"}));
+    EXPECT_EQ(log, (List{"Panel:enter", "Panel:select", "Panel:down", "Panel:potential", "Panel:begin", "Panel:drag",
+                         "Panel:drag", "Panel:up", "Panel:end", "Panel:exit"}));
     EXPECT_EQ(logger->dragStart, (Vec2{960, 540}));
     EXPECT_NEAR(logger->moved.x, 44, 1e-3) << "the steps add up to the whole movement after the first";
     EXPECT_NEAR(logger->moved.y, 20, 1e-3);
@@ -99,8 +101,8 @@ TEST_F(UiPointerEventsTest, SlidingOntoAnotherElementExitsEntersAndGivesNoClick)
     Drag({760, 540}, {1160, 540}, 2);
     Lift({1160, 540});
     // Halfway the finger is over neither; the drag stays A's all the way.
-    EXPECT_EQ(log, (List{"A:enter", "A:select", "A:down", "A:exit", "A:begin", "A:drag", "B:enter", "A:drag", "A:up",
-                         "A:end", "B:exit"}));
+    EXPECT_EQ(log, (List{"A:enter", "A:select", "A:down", "A:potential", "A:exit", "A:begin", "A:drag", "B:enter",
+                         "A:drag", "A:up", "A:end", "B:exit"}));
 }
 
 TEST_F(UiPointerEventsTest, PressesFindTheTopmostElementThatCatchesThePointer) {
@@ -121,6 +123,8 @@ TEST_F(UiPointerEventsTest, PressesFindTheTopmostElementThatCatchesThePointer) {
     Tap({100, 100});
     EXPECT_EQ(log, (List{"Back:deselect"})) << "a press on nothing clears the selection";
     EXPECT_EQ(pointer.Selected(), nullptr);
+    EXPECT_TRUE(PointerEvents::IsOverInterface({960, 540}));
+    EXPECT_FALSE(PointerEvents::IsOverInterface({100, 100}));
 }
 
 TEST_F(UiPointerEventsTest, EachFingerIsItsOwnPointerAndKeyTouchesAreNotPointing) {
@@ -153,7 +157,7 @@ TEST_F(UiPointerEventsTest, AnElementHiddenDuringThePressHearsNothingMore) {
     panel->SetActive(false);
     Step();
     Lift({960, 540});
-    EXPECT_EQ(log, (List{"Panel:enter", "Panel:select", "Panel:down"}));
+    EXPECT_EQ(log, (List{"Panel:enter", "Panel:select", "Panel:down", "Panel:potential"}));
 }
 
 }  // namespace
