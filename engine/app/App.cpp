@@ -183,6 +183,7 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
         using clock = std::chrono::steady_clock;
         auto last = clock::now();
         const auto started = last;
+        auto deadline = last;
         const auto frameTime = std::chrono::duration<double>(GameClock::FRAME_TIME);
         long frames = 0;
         std::vector<float> workMs;  // frame work (hooks, drawing, present), for the exit summary
@@ -248,9 +249,11 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
             workMs.push_back(std::chrono::duration<float, std::milli>(clock::now() - now).count());
             ++frames;
             if (options.frames >= 0 && frames >= options.frames) break;
-            // Hold the 45 fps target without spinning.
-            auto spent = clock::now() - now;
-            if (spent < frameTime) std::this_thread::sleep_for(frameTime - spent);
+            // Hold the 45 fps target on a fixed schedule, so sleep overshoot does not add up;
+            // after a long stall the schedule starts again from now instead of racing to catch up.
+            deadline += std::chrono::duration_cast<clock::duration>(frameTime);
+            if (clock::now() > deadline + frameTime) deadline = clock::now();
+            std::this_thread::sleep_until(deadline);
         }
         engine.ApplicationQuit();
         LogFrameSummary(workMs, std::chrono::duration<double>(clock::now() - started).count());
