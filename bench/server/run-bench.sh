@@ -27,6 +27,7 @@ for tool in wrk redis-server redis-benchmark redis-cli; do
   command -v "$tool" >/dev/null || { echo "run-bench: $tool missing; run scripts/setup" >&2; exit 1; }
 done
 
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 work=$(mktemp -d /tmp/floe-bench.XXXXXX)
 chmod 755 "$work" # the PostgreSQL cluster runs as an unprivileged user under root
 server_pid=""
@@ -136,5 +137,6 @@ redis_case zrevrank ZREVRANK floe:rank player:__rand_int__
 
 echo
 echo "floe-server, $players players, wrk -t$threads -c$connections ${seconds}s, $(nproc) CPUs (load generator on the same machine)"
+echo "load average before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg); SQLite synchronous=$sqlite_sync"
 printf '%-12s %-11s %12s %9s %9s %8s\n' endpoint backend "requests/s" "p50 ms" "p99 ms" failed
 for line in "${results[@]}"; do echo "$line"; done
