@@ -5,6 +5,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -324,7 +325,9 @@ void SoftwarePainter::Execute(const Command& c, int bx0, int by0, int bx1, int b
     if (x0 >= x1 || y0 >= y1) return;
     switch (c.kind) {
         case Command::Kind::CLEAR:
-            for (int y = y0; y < y1; ++y) std::fill(Row(y) + x0, Row(y) + x1, c.colour);
+            // One row filled, the others copied from it: copying runs at memory speed.
+            std::fill(Row(y0) + x0, Row(y0) + x1, c.colour);
+            for (int y = y0 + 1; y < y1; ++y) std::memcpy(Row(y) + x0, Row(y0) + x0, size_t(x1 - x0) * 4);
             return;
         case Command::Kind::COPY: {
             const Texels& tex = *c.texels;
