@@ -52,10 +52,8 @@ AppSession::~AppSession() = default;
 void AppSession::ReplayInput(std::vector<InputScript::Event> events) {
     if (script) engine.RemoveModule(script.get());
     script = std::make_unique<InputScript>(input, std::move(events));
-    // Ahead of the input module, so a frame's events are applied in that frame.
-    engine.RemoveModule(&input);
-    engine.AddModule(script.get());
-    engine.AddModule(&input);
+    // Just ahead of the input module, so a frame's events reach input and the interface in that frame.
+    engine.AddModuleBefore(script.get(), &input);
 }
 
 Status AppSession::LoadScene(const std::string& name) { return engine.Scenes().LoadScene(name); }

@@ -39,6 +39,11 @@ bool Engine::HasCurrent() { return current != nullptr; }
 void Engine::AddModule(EngineModule* module) { modules.push_back(module); }
 void Engine::RemoveModule(EngineModule* module) { std::erase(modules, module); }
 
+void Engine::AddModuleBefore(EngineModule* module, EngineModule* before) {
+    auto at = std::find(modules.begin(), modules.end(), before);
+    modules.insert(at, module);
+}
+
 Scene& Engine::KeptScene() {
     if (!keptScene) {
         auto scene = std::make_unique<Scene>(KEPT_SCENE_NAME);

@@ -37,6 +37,8 @@ public:
     SceneManager& Scenes() { return *sceneManager; }
 
     void AddModule(EngineModule* module);
+    // Runs `module` just ahead of `before` (appended when `before` is not added).
+    void AddModuleBefore(EngineModule* module, EngineModule* before);
     void RemoveModule(EngineModule* module);
     template <class T>
     T* FindModule() const {
