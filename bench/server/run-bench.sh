@@ -57,14 +57,33 @@ awk 'BEGIN { printf "{\"up\":["; for (c = 0; c < 200; c++) { if (c) printf ",";
   else printf "[{\"id\":1}]" } printf "]}\n" }' >"$work/levels/10.json"
 
 results=()
-record() { results+=("$(printf '%-12s %-11s %12s %9s %9s %8s' "$@")"); }
+record() { results+=("$(printf '%-12s %-11s %12s %9s %9s %8s %12s' "$@")"); }
+
+# CPU time (clock ticks) used so far by the server and, for PostgreSQL, by
+# the cluster's processes: requests per CPU-second compare with figures
+# quoted per CPU.
+server_ticks() {
+  local pids=("$server_pid") total=0 pid
+  if [ -f "$work/pg/data/postmaster.pid" ]; then
+    local postmaster
+    postmaster=$(head -n 1 "$work/pg/data/postmaster.pid")
+    pids+=("$postmaster" $(ps -o pid= --ppid "$postmaster"))
+  fi
+  for pid in "${pids[@]}"; do
+    if [ -r "/proc/$pid/stat" ]; then
+      total=$((total + $(awk '{ print $14 + $15 }' "/proc/$pid/stat")))
+    fi
+  done
+  echo "$total"
+}
 
 run_wrk() { # backend kind path
   local backend=$1 kind=$2 path=$3 count=20000
   # Every upload body carries a new run; more requests than bodies would re-send runs.
   [ "$kind" = upload ] && count=150000
   "$data" bodies "$kind" "$count" "$players" "$work/key" "$work/$kind.bodies"
-  local line
+  local line before
+  before=$(server_ticks)
   line=$(wrk -t "$threads" -c "$connections" -d "${seconds}s" --timeout 10s -s "$here/bodies.lua" \
     "http://127.0.0.1:$port" -- "$work/$kind.bodies" "$path" "$threads" | grep '^FLOE ')
   local rps p50 p99 failed
@@ -72,9 +91,11 @@ run_wrk() { # backend kind path
   p50=$(sed -E 's/.*p50=([0-9.]+).*/\1/' <<<"$line")
   p99=$(sed -E 's/.*p99=([0-9.]+).*/\1/' <<<"$line")
   failed=$(sed -E 's/.*failed=([0-9]+).*/\1/' <<<"$line")
-  record "$kind" "$backend" "$rps" "$p50" "$p99" "$failed"
-  local sent
+  local sent cpu
   sent=$(sed -E 's/.*requests=([0-9]+).*/\1/' <<<"$line")
+  cpu=$(awk -v t=$(( $(server_ticks) - before )) -v hz="$(getconf CLK_TCK)" -v n="$sent" \
+    'BEGIN { printf "%.0f", (t > 0 ? n / (t / hz) : 0) }')
+  record "$kind" "$backend" "$rps" "$p50" "$p99" "$failed" "$cpu"
   [ "$kind" = upload ] && [ "$sent" -gt "$count" ] && echo "  note: $sent uploads for $count bodies, some runs were re-sent" >&2
   true
   echo "  $kind: $line" >&2
@@ -129,7 +150,7 @@ redis_case() { # label command...
   local csv
   csv=$(redis-benchmark -p "$redis_port" -c "$connections" -n 400000 -r "$players" --threads 4 --csv "$@" | tail -n 1)
   IFS=, read -r _ rps _ _ p50 _ p99 _ <<<"$(tr -d '"' <<<"$csv")"
-  record "$label" redis "$rps" "$p50" "$p99" "-"
+  record "$label" redis "$rps" "$p50" "$p99" "-" "-"
 }
 redis_case zadd ZADD floe:rank __rand_int__ player:__rand_int__
 redis_case zrevrange ZREVRANGE floe:rank 0 19 WITHSCORES
@@ -138,5 +159,5 @@ redis_case zrevrank ZREVRANK floe:rank player:__rand_int__
 echo
 echo "floe-server, $players players, wrk -t$threads -c$connections ${seconds}s, $(nproc) CPUs (load generator on the same machine)"
 echo "load average before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg); SQLite synchronous=$sqlite_sync"
-printf '%-12s %-11s %12s %9s %9s %8s\n' endpoint backend "requests/s" "p50 ms" "p99 ms" failed
+printf '%-12s %-11s %12s %9s %9s %8s %12s\n' endpoint backend "requests/s" "p50 ms" "p99 ms" failed "req/CPU-s"
 for line in "${results[@]}"; do echo "$line"; done

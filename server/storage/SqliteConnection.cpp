@@ -12,6 +12,10 @@ constexpr long long MMAP_BYTES = 4LL << 30;
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path, const std::string& synchronous,
     std::shared_ptr<std::mutex> writerLock, std::string& error)
 {
+    // SQLite's allocation statistics take one process-wide mutex on every
+    // allocation; with many reader threads that mutex is the bottleneck.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
