@@ -98,11 +98,10 @@ ApiReply SignInEndpoint::Handle(const ApiRequest& request)
                     RequestFields::Cap32(level.attempts), RequestFields::Cap32(level.clears)});
             }
         }
-        model.stamps = StampBook::Pages(db, context.config.stamps, account->id);
+        const Collection collection = CollectionRepository::Load(db, account->id);
+        model.stamps = StampBook::Pages(context.config.stamps, collection);
         std::set<int> roles(context.config.baseRoles.begin(), context.config.baseRoles.end());
-        for (int role : CollectionRepository::Roles(db, account->id)) {
-            roles.insert(role);
-        }
+        roles.insert(collection.roles.begin(), collection.roles.end());
         for (int role : roles) {
             model.roles.push_back(Http::Role{role});
         }

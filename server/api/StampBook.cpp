@@ -25,15 +25,6 @@ Http::StampModel Model(const PageDefinition& page, const StampDefinition& stamp,
     return model;
 }
 
-std::set<int> Numbers(const std::map<int, std::int64_t>& stamps)
-{
-    std::set<int> numbers;
-    for (const auto& [number, wonAt] : stamps) {
-        numbers.insert(number);
-    }
-    return numbers;
-}
-
 } // namespace
 
 PlayerFacts StampBook::LoadFacts(SqlConnection& db, std::int64_t uid)
@@ -56,7 +47,7 @@ PlayerFacts StampBook::LoadFacts(SqlConnection& db, std::int64_t uid)
 std::vector<Http::StampModel> StampBook::AwardEarned(
     SqlConnection& db, const StampTable& table, std::int64_t uid, std::int64_t now)
 {
-    const std::set<int> owned = Numbers(CollectionRepository::Stamps(db, uid));
+    const std::set<int> owned = CollectionRepository::Load(db, uid).StampNumbers();
     const std::vector<int> earned = StampRules::NewlyEarned(table, LoadFacts(db, uid), owned);
     std::vector<Http::StampModel> won;
     for (int number : earned) {
@@ -74,11 +65,11 @@ std::vector<Http::StampModel> StampBook::AwardEarned(
     return won;
 }
 
-std::vector<Http::PageModel> StampBook::Pages(SqlConnection& db, const StampTable& table, std::int64_t uid)
+std::vector<Http::PageModel> StampBook::Pages(const StampTable& table, const Collection& collection)
 {
-    const auto stamps = CollectionRepository::Stamps(db, uid);
-    const std::set<int> owned = Numbers(stamps);
-    const std::set<int> claimed = CollectionRepository::ClaimedPages(db, uid);
+    const auto& stamps = collection.stamps;
+    const std::set<int> owned = collection.StampNumbers();
+    const std::set<int>& claimed = collection.claimedPages;
     std::vector<Http::PageModel> pages;
     for (const auto& page : table.Pages()) {
         Http::PageModel model;

@@ -5,6 +5,7 @@
 #include "HttpRecords.h"
 #include "rules/PlayerFacts.h"
 #include "rules/StampTable.h"
+#include "storage/CollectionRepository.h"
 #include "storage/SqlConnection.h"
 
 #include <cstdint>
@@ -18,5 +19,5 @@ public:
     static std::vector<Http::StampModel> AwardEarned(
         SqlConnection& db, const StampTable& table, std::int64_t uid, std::int64_t now);
 
-    static std::vector<Http::PageModel> Pages(SqlConnection& db, const StampTable& table, std::int64_t uid);
+    static std::vector<Http::PageModel> Pages(const StampTable& table, const Collection& collection);
 };

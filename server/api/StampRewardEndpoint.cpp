@@ -9,7 +9,6 @@
 #include "storage/CollectionRepository.h"
 #include "storage/EnergyLedger.h"
 
-#include <set>
 
 ApiReply StampRewardEndpoint::Handle(const ApiRequest& request)
 {
@@ -33,11 +32,7 @@ ApiReply StampRewardEndpoint::Handle(const ApiRequest& request)
         if (!account) {
             return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
         }
-        std::set<int> owned;
-        for (const auto& [number, wonAt] : CollectionRepository::Stamps(db, uid)) {
-            owned.insert(number);
-        }
-        if (!StampRules::PageFinished(*page, owned)) {
+        if (!StampRules::PageFinished(*page, CollectionRepository::Load(db, uid).StampNumbers())) {
             return ApiReply::Fail(ResultCode::PAGE_NOT_FINISHED, "this page still misses stamps");
         }
         const std::int64_t now = request.Now();

@@ -8,13 +8,19 @@
 #include <map>
 #include <set>
 
+struct Collection {
+    std::map<int, std::int64_t> stamps; // stamp number -> time it was won
+    std::set<int> claimedPages;
+    std::set<int> roles;
+
+    std::set<int> StampNumbers() const;
+};
+
 class CollectionRepository {
 public:
-    // Stamp number -> time it was won.
-    static std::map<int, std::int64_t> Stamps(SqlConnection& db, std::int64_t uid);
+    // All three in one statement.
+    static Collection Load(SqlConnection& db, std::int64_t uid);
     static bool AwardStamp(SqlConnection& db, std::int64_t uid, int number, std::int64_t now);
-    static std::set<int> ClaimedPages(SqlConnection& db, std::int64_t uid);
     static bool ClaimPage(SqlConnection& db, std::int64_t uid, int modeNumber, std::int64_t now);
-    static std::set<int> Roles(SqlConnection& db, std::int64_t uid);
     static bool GrantRole(SqlConnection& db, std::int64_t uid, int roleId, std::int64_t now);
 };
