@@ -1,5 +1,7 @@
-// Headless drawing speed: frames per second of the engine loop with the off-screen renderer
-// at 1920x1080, for an empty scene, 500 sprites, and an interface of images and texts.
+// Drawing speed: frames per second of the engine loop with the off-screen renderer at
+// 1920x1080, for an empty scene, 500 sprites, and an interface of images and texts; then the
+// same 500 sprites in a window (under Xvfb when DISPLAY points at one, else SDL's dummy
+// video driver), drawn and presented each frame.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +21,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
@@ -84,20 +89,24 @@ void Interface() {
     }
 }
 
-void Run(const char* name, const std::function<void()>& build) {
+void Run(const char* name, const std::function<void()>& build, SDL_Window* window = nullptr) {
     Engine engine;
-    auto renderer = Renderer::CreateOffscreen(WIDTH, HEIGHT);
+    auto renderer = window ? Renderer::CreateForWindow(window) : Renderer::CreateOffscreen(WIDTH, HEIGHT);
     if (!renderer) {
-        std::printf("%-34s cannot draw off-screen\n", name);
+        std::printf("%-34s cannot draw\n", name);
         return;
     }
     engine.AddModule(renderer.get());
+    PictureLibrary::Clear();  // so the first frame loads and rasterises every time
     build();
     auto start = Clock::now();
     engine.Frame(GameClock::FRAME_TIME);  // loads and rasterises pictures, lays out texts
     double first = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     start = Clock::now();
-    for (int i = 0; i < FRAMES; ++i) engine.Frame(GameClock::FRAME_TIME);
+    for (int i = 0; i < FRAMES; ++i) {
+        engine.Frame(GameClock::FRAME_TIME);
+        renderer->Present();
+    }
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const auto& stats = renderer->LastFrame();
     std::printf("%-34s %8.1f frames/s  %7.2f ms/frame  first frame %7.1f ms  (%d drawables, %llu draw calls)\n",
@@ -121,5 +130,20 @@ int main(int argc, char** argv) {
     Run("500 sprites", [] { Sprites(500, false); });
     Run("500 sprites, turning", [] { Sprites(500, true); });
     Run("interface: 40 images + 40 texts", Interface);
+
+    if (!std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::printf("no video driver for the window figures: %s\n", SDL_GetError());
+        return 0;
+    }
+    SDL_Window* window = SDL_CreateWindow("floe bench", 0, 0, WIDTH, HEIGHT, 0);
+    if (window) {
+        std::string name = std::string("window (") + SDL_GetCurrentVideoDriver() + "), 500 sprites";
+        Run(name.c_str(), [] { Sprites(500, false); }, window);
+        name = std::string("window (") + SDL_GetCurrentVideoDriver() + "), 500 turning";
+        Run(name.c_str(), [] { Sprites(500, true); }, window);
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
 }

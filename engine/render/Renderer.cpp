@@ -26,8 +26,15 @@ bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, SDL_Window* w, bool sw)
-    : renderer(r), window(w), sdlPainter(std::make_unique<SdlPainter>(r)), software(sw) {}
+Renderer::Renderer(SDL_Renderer* r, SDL_Window* w, bool sw, bool paintInMemory)
+    : renderer(r), window(w), software(sw) {
+    if (paintInMemory) {
+        softwarePainter = std::make_unique<SoftwarePainter>();
+        FitFrameToWindow();
+    } else {
+        sdlPainter = std::make_unique<SdlPainter>(r);
+    }
+}
 
 Renderer::Renderer(std::shared_ptr<Bitmap> target)
     : frame(std::move(target)), softwarePainter(std::make_unique<SoftwarePainter>()) {}
@@ -35,10 +42,11 @@ Renderer::Renderer(std::shared_ptr<Bitmap> target)
 Renderer::~Renderer() {
     if (Engine::HasCurrent()) Engine::Current().RemoveModule(this);
     sdlPainter.reset();  // its textures go before their renderer
+    if (upload) SDL_DestroyTexture(upload);
     if (renderer) SDL_DestroyRenderer(renderer);
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, WindowPainting painting) {
     if (!window) {
         Log::Error("Renderer: no window to draw into");
         return nullptr;
@@ -56,7 +64,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0) sw = sw || (info.flags & SDL_RENDERER_SOFTWARE);
-    std::unique_ptr<Renderer> out(new Renderer(r, window, sw));
+    bool inMemory = sw && painting == WindowPainting::AUTO;
+    std::unique_ptr<Renderer> out(new Renderer(r, window, sw, inMemory));
+    if (inMemory && !out->frame) return nullptr;
     out->Resize(out->Width(), out->Height());
     return out;
 }
@@ -80,6 +90,23 @@ Painter& Renderer::GetPainter() {
     return *sdlPainter;
 }
 
+void Renderer::FitFrameToWindow() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (frame && frame->Width() == w && frame->Height() == h) return;
+    auto resized = Bitmap::Create(w, h);
+    if (!resized) {
+        Log::Error("Renderer: no memory for a " + std::to_string(w) + "x" + std::to_string(h) + " frame");
+        return;
+    }
+    frame = std::move(resized);
+    if (upload) SDL_DestroyTexture(upload);
+    upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (upload) SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+}
+
 int Renderer::Width() const {
     if (frame) return frame->Width();
     int w = 0, h = 0;
@@ -98,6 +125,10 @@ void Renderer::Resize(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
     Screen::Set(width, height, Screen::Dpi());
+    if (window) {
+        if (frame) FitFrameToWindow();
+        return;
+    }
     if (!frame || (frame->Width() == width && frame->Height() == height)) return;
     if (auto resized = Bitmap::Create(width, height)) {
         frame = std::move(resized);
@@ -108,6 +139,7 @@ void Renderer::Resize(int width, int height) {
 
 void Renderer::Draw() {
     if (!drawEachFrame) return;
+    if (frame && window) FitFrameToWindow();
     if (frame) {
         softwarePainter->SetTarget(frame.get());
         DrawScene(*softwarePainter, frame->Width(), frame->Height(), nullptr, true);
@@ -121,7 +153,13 @@ void Renderer::Draw() {
 }
 
 void Renderer::Present() {
-    if (window) SDL_RenderPresent(renderer);
+    if (!window) return;
+    if (frame && upload) {
+        // Backgrounds are opaque, so the painted pixels need no conversion to be shown.
+        SDL_UpdateTexture(upload, nullptr, frame->Surface()->pixels, frame->Surface()->pitch);
+        SDL_RenderCopy(renderer, upload, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
 }
 
 void Renderer::DrawScene(Painter& painter, int width, int height, const Camera* only, bool withCanvases) {

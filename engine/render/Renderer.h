@@ -1,9 +1,11 @@
 // The drawing module. Each frame (Draw, called by the engine after the late per-frame hooks)
 // it clears, draws every camera's world (in increasing camera depth; sprites by depth, see
-// WorldDrawable), then every interface canvas on top. A window renderer draws through an SDL
-// renderer and shows the frame on Present; an off-screen renderer draws into memory with
-// SoftwarePainter and needs no display or video driver. Screenshots and camera captures
-// draw a fresh frame into an off-screen picture and read it back.
+// WorldDrawable), then every interface canvas on top. A window with accelerated drawing is
+// painted through its SDL renderer; without it, the frame is painted in memory by our
+// SoftwarePainter (much faster than SDL's software renderer for scaled and turned pictures)
+// and handed to the window on Present. An off-screen renderer paints in memory too and
+// needs no display or video driver. Screenshots and camera captures draw a fresh frame into
+// an off-screen picture and read it back.
 #pragma once
 
 #include <memory>
@@ -18,6 +20,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace floe {
 
@@ -25,8 +28,13 @@ class Camera;
 
 class Renderer : public EngineModule {
 public:
-    // Accelerated when the system offers it, software otherwise; nullptr (logged) on failure.
-    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+    enum class WindowPainting {
+        AUTO,          // the SDL renderer when accelerated, else our software painter
+        SDL_RENDERER,  // always through the SDL renderer, even a software one
+    };
+    // nullptr (logged) on failure.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window,
+                                                     WindowPainting painting = WindowPainting::AUTO);
     // Draws into memory; sets the screen size (engine/core/Screen.h) to width x height.
     static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
     ~Renderer() override;
@@ -54,6 +62,7 @@ public:
 
     int Width() const;
     int Height() const;
+    // No accelerated drawing: the frame is painted by the processor.
     bool IsSoftware() const { return software; }
     // The window's SDL renderer; nullptr off-screen.
     SDL_Renderer* Sdl() const { return renderer; }
@@ -67,8 +76,10 @@ public:
     const FrameStats& LastFrame() const { return stats; }
 
 private:
-    Renderer(SDL_Renderer* renderer, SDL_Window* window, bool software);
+    Renderer(SDL_Renderer* renderer, SDL_Window* window, bool software, bool paintInMemory);
     explicit Renderer(std::shared_ptr<Bitmap> frame);
+    // The in-memory frame follows the window's size.
+    void FitFrameToWindow();
     // Draws into the painter's target of the given size: the world of `only` (every camera
     // when null), then the canvases when asked.
     void DrawScene(Painter& painter, int width, int height, const Camera* only, bool withCanvases);
@@ -78,8 +89,9 @@ private:
     SDL_Renderer* renderer = nullptr;  // windows
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlPainter> sdlPainter;
-    std::shared_ptr<Bitmap> frame;  // off-screen: what the screen shows
+    std::shared_ptr<Bitmap> frame;  // painted in memory: what the screen shows
     std::unique_ptr<SoftwarePainter> softwarePainter;
+    SDL_Texture* upload = nullptr;  // carries the in-memory frame to a window
     bool software = true;
     bool drawEachFrame = true;
     FrameStats stats;

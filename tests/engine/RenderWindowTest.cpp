@@ -33,7 +33,7 @@ TEST_F(RenderWindowTest, TheWindowPathDrawsTheSamePictureAsTheOffscreenOne) {
     auto offscreen = Shot();
     ASSERT_NE(offscreen, nullptr);
 
-    windowRenderer = Renderer::CreateForWindow(window);
+    windowRenderer = Renderer::CreateForWindow(window, Renderer::WindowPainting::SDL_RENDERER);
     ASSERT_NE(windowRenderer, nullptr);
     EXPECT_EQ(windowRenderer->Width(), 1920);
     EXPECT_EQ(windowRenderer->Height(), 1080);
@@ -55,6 +55,33 @@ TEST_F(RenderWindowTest, TheWindowPathDrawsTheSamePictureAsTheOffscreenOne) {
         }
     EXPECT_LT(differing, total / 200) << differing << " of " << total << " sampled pixels differ";
     EXPECT_TRUE(Near(At(**shown, 360, 740), RED));
+}
+
+TEST_F(RenderWindowTest, WithoutAcceleratedDrawingTheWindowIsPaintedInMemory) {
+    ASSERT_TRUE(engine.Scenes().LoadScene("RenderDemo").Ok());
+    Step();
+    auto offscreen = Shot();
+    windowRenderer = Renderer::CreateForWindow(window);  // the dummy driver has no accelerated one
+    ASSERT_NE(windowRenderer, nullptr);
+    EXPECT_TRUE(windowRenderer->IsSoftware());
+    engine.RemoveModule(renderer.get());
+    engine.AddModule(windowRenderer.get());
+    Step();
+    windowRenderer->Present();
+    auto shown = windowRenderer->CaptureFrame();
+    ASSERT_TRUE(shown.Ok()) << shown.ErrorMessage();
+    int differing = 0;
+    for (int y = 0; y < 1080; y += 2)
+        for (int x = 0; x < 1920; x += 2) differing += (*shown)->Pixel(x, y) != offscreen->Pixel(x, y);
+    EXPECT_EQ(differing, 0) << "the same painter as off-screen";
+
+    // What reached the window is the painted frame.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<Uint32*>(surface->pixels)[(1080 - 1 - 740) * (surface->pitch / 4) + 360], surface->format, &r,
+               &g, &b);
+    EXPECT_TRUE(Near({r, g, b, 255}, RED)) << int(r) << "," << int(g) << "," << int(b);
 }
 
 }  // namespace
