@@ -1,13 +1,17 @@
-// The game record of one launch: the signed-in user, the start screen's energy figures, the
-// music switch, the request-debug switch and the flag that reopens the level selection.
+// The game record of one launch: the signed-in user, the game information with its stage
+// goals, the stamp pages, the start screen's energy figures, the music switch, the
+// request-debug switch and the flag that reopens the level selection.
 // Made on first use; what must outlive the launch goes through PrefsManager.
-// The game information, stage goals and stamp pages join it with the online parts.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "GameInfoModel.h"
+#include "PageModel.h"
+#include "StageGoal.h"
 #include "UserModel.h"
 
 namespace floe {
@@ -24,9 +28,22 @@ public:
     const std::optional<floe::UserModel>& UserModel() const { return userModel; }
     // Holds the user and marks the launch signed in.
     void SetUserModel(floe::UserModel user);
+    // The sign-in: holds the user and stores what the store keeps of them under their id
+    // (country, rename flag, energy, tutorial flag, last rewarded share day); a user with
+    // energy, or who finished the tutorial before, does not get the tutorial.
+    void SignIn(floe::UserModel user);
     bool ISLogin() const { return isLogin; }
     // The signed-in user's id, or nothing.
     std::optional<std::string> CurrentUid() const;
+
+    const std::optional<Http::GameInfoModel>& GameInfo() const { return gameInfo; }
+    // Holds the game information: the Android store page becomes the update link, and the
+    // stage bounds are parsed. A bound that is not a decimal number leaves its stage empty
+    // (it never matches) and logs a warning.
+    void SetGameInfo(Http::GameInfoModel info);
+    // The stage the world-wide energy stands in: the first whose bounds hold it, else the last
+    // one; with no stages, the one found before (nothing before any game information).
+    std::optional<Http::StageGoal> Stage();
 
     bool IsMusicOff() const { return isMusicOff; }
     void SetIsMusicOff(bool off) { isMusicOff = off; }
@@ -34,6 +51,7 @@ public:
     bool RequestDebug() const { return requestDebug; }
     void SetRequestDebug(bool on) { requestDebug = on; }
 
+    std::vector<Http::PageModel> pageModels;  // the signed-in user's stamp pages
     int64_t goalEnergy = 0;
     int64_t currentEnergy = 0;
     bool isSetGoalEnergy = false;
@@ -42,6 +60,8 @@ public:
 private:
     std::optional<floe::UserModel> userModel;
     bool isLogin = false;
+    std::optional<Http::GameInfoModel> gameInfo;
+    std::optional<Http::StageGoal> stage;
     bool isMusicOff = false;
     bool requestDebug = true;
 };
