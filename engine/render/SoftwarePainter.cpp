@@ -333,9 +333,8 @@ void SoftwarePainter::Execute(const Command& c, int bx0, int by0, int bx1, int b
             const Texels& tex = *c.texels;
             for (int y = y0; y < y1; ++y) {
                 uint32_t* out = Row(y);
-                const uint32_t* in =
-                    &tex.pixels[size_t(c.sy0 + y - c.top) * size_t(tex.width) + size_t(c.sx0)] - c.left;
-                for (int x = x0; x < x1; ++x) out[x] = Over(out[x], c.shade.Apply(in[x]));
+                const uint32_t* in = &tex.pixels[size_t(c.sy0 + y - c.top) * size_t(tex.width) + size_t(c.sx0)];
+                for (int x = x0; x < x1; ++x) out[x] = Over(out[x], c.shade.Apply(in[x - c.left]));
             }
             return;
         }
