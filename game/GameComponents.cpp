@@ -1,12 +1,40 @@
 #include "game/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/core/ButtonAction.h"
+#include "game/core/CameraController.h"
+#include "game/core/DieCollision.h"
+#include "game/core/GuideData.h"
+#include "game/core/Halo.h"
+#include "game/core/Hero.h"
+#include "game/core/Platform.h"
+#include "game/core/PlatformPool.h"
+#include "game/core/ShatterIce.h"
+#include "game/core/Stampede.h"
+#include "game/core/Star.h"
+#include "game/core/TrapBottom.h"
+#include "game/core/TrapTop.h"
+#include "game/core/TriggerLine.h"
 #include "game/online/RunTimeControl.h"
 
 namespace floe {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RunTimeControl>("RunTimeControl");
+    registry.Register<ButtonAction>("ButtonAction");
+    registry.Register<CameraController>("CameraController");
+    registry.Register<DieCollision>("DieCollision");
+    registry.Register<GuideData>("GuideData");
+    registry.Register<Halo>("Halo");
+    registry.Register<Hero>("Hero");
+    registry.Register<Platform>("Platform");
+    registry.Register<PlatformPool>("PlatformPool");
+    registry.Register<ShatterIce>("ShatterIce");
+    registry.Register<Stampede>("Stampede");
+    registry.Register<Star>("Star");
+    registry.Register<TrapBottom>("TrapBottom");
+    registry.Register<TrapTop>("TrapTop");
+    registry.Register<TriggerLine>("TriggerLine");
 }
 
 }  // namespace floe

@@ -29,8 +29,12 @@ Result<const PlatGrid*> JsonManager::Refuse(const std::string& message) {
 Result<const PlatGrid*> JsonManager::PlatInfos() {
     std::string path;
     const auto& name = LevelManager::Instance().LevelJsonName();
+    bool ownFile = false;
     if (RunTimeControl::Instance()->Guide()) {
         path = GUIDE_PATH;
+    } else if (!levelFile.empty()) {
+        path = levelFile;
+        ownFile = true;
     } else if (name) {
         if (!LevelFile::IsLevelName(*name)) {
             GameConfig::SetIsTestLevelTool(false);
@@ -42,10 +46,10 @@ Result<const PlatGrid*> JsonManager::PlatInfos() {
     }
 
     bool testLoad = GameConfig::IsTestLevelTool();
-    std::string key = testLoad ? TEST_KEY_PREFIX + GameConfig::TestLevelName() : path;
+    std::string key = testLoad ? TEST_KEY_PREFIX + GameConfig::TestLevelName() : (ownFile ? FILE_KEY_PREFIX + path : path);
     if (testLoad || !jsonLevel || key != lastJsonName) {
         GameConfig::SetIsTestLevelTool(false);
-        auto level = ReadLevel(path, testLoad);
+        auto level = ownFile && !testLoad ? ReadLevelFile(path) : ReadLevel(path, testLoad);
         if (!level) return Refuse(level.ErrorMessage());
         lastJsonName = key;
         jsonLevel = std::move(*level);
@@ -70,6 +74,12 @@ Result<JsonLevel> JsonManager::ReadLevel(const std::string& path, bool testLoad)
     std::string_view json = hash == std::string_view::npos ? all : all.substr(hash + 1);
     auto folder = GameConfig::JsonSavePath();
     return LevelFile::Parse(json, folder ? *folder + file : file);
+}
+
+Result<JsonLevel> JsonManager::ReadLevelFile(const std::string& file) {
+    auto text = Resources::ReadFile(file);
+    if (!text) return Error{"level file " + file + ": cannot be read"};
+    return LevelFile::Parse(*text, file);
 }
 
 Result<std::string> JsonManager::LoadLevelJson(std::string_view name) {

@@ -25,11 +25,14 @@ public:
     static constexpr const char* DEFAULT_LEVEL = "10";
     // Cache key of a test load: its own, so the next normal load rereads the built-in file.
     static constexpr const char* TEST_KEY_PREFIX = "test:";
+    // Cache key of a level read from a file of its own.
+    static constexpr const char* FILE_KEY_PREFIX = "file:";
 
     static JsonManager& Instance();
 
-    // The grid for the level to play now: the tutorial while the guide switch is on, else
-    // "levelsV8/" + the chosen level name, else level 10; the editor's file on a test load.
+    // The grid for the level to play now: the tutorial while the guide switch is on, else the
+    // level file set by SetLevelFile, else "levelsV8/" + the chosen level name, else level 10;
+    // the editor's file on a test load.
     // Valid until the next call.
     Result<const PlatGrid*> PlatInfos();
 
@@ -41,6 +44,11 @@ public:
     // back into `level`), x positions with the end platform, `offset` added to all.
     static PlatGrid BuildGrid(JsonLevel& level, int starsTimes, Vec2 offset, int& endIndex,
                               std::vector<int>& starsList);
+
+    // Plays the level file at `path` (any file, for the headless runner and tests) instead of
+    // a built-in level; an empty path goes back to the built-in levels.
+    void SetLevelFile(std::string path) { levelFile = std::move(path); }
+    const std::string& OwnLevelFile() const { return levelFile; }
 
     const std::string& LastJsonName() const { return lastJsonName; }
     const std::optional<JsonLevel>& Parsed() const { return jsonLevel; }
@@ -54,6 +62,7 @@ public:
 
 private:
     Result<JsonLevel> ReadLevel(const std::string& path, bool testLoad);
+    Result<JsonLevel> ReadLevelFile(const std::string& file);
     Result<const PlatGrid*> Refuse(const std::string& message);
 
     std::string lastJsonName;
@@ -62,6 +71,7 @@ private:
     int endIndex = 0;
     std::vector<int> starsList;
     std::string testMusicName;
+    std::string levelFile;
 };
 
 }  // namespace floe

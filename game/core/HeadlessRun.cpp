@@ -1,0 +1,43 @@
+#include "HeadlessRun.h"
+
+#include <filesystem>
+
+#include "Hero.h"
+#include "JsonManager.h"
+#include "LevelFile.h"
+#include "LevelManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameClock.h"
+#include "game/online/RunTimeControl.h"
+
+namespace floe {
+
+Status HeadlessRun::ChooseLevel(const std::string& level) {
+    if (level == JsonManager::GUIDE_PATH) {
+        RunTimeControl::Instance()->SetGuide(true);
+        return Status::Success();
+    }
+    if (LevelFile::IsLevelName(level)) {
+        RunTimeControl::Instance()->SetGuide(false);
+        JsonManager::Instance().SetLevelFile("");
+        LevelManager::Instance().SetLevelJsonName(level);
+        return Status::Success();
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(level, ec))
+        return Error{"--level " + level + ": neither a level name (10 ... 81, guide) nor a level file"};
+    RunTimeControl::Instance()->SetGuide(false);
+    JsonManager::Instance().SetLevelFile(level);
+    return Status::Success();
+}
+
+void HeadlessRun::AutoPlay(Engine& engine) {
+    engine.Calls().Repeat(0, GameClock::FIXED_STEP, [] {
+        Hero* hero = Hero::Existing();
+        if (!hero) return;
+        hero->autoPlay = true;
+        if (hero->BlInit() && !hero->IsGameBegin() && !hero->IsGameOver()) hero->StartGame();
+    });
+}
+
+}  // namespace floe

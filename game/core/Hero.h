@@ -1,0 +1,126 @@
+// The bear. Hops by itself from column to column: every contact with a piece is a landing
+// that launches the next hop, checks the height fallen and tells the pool, the guide and the
+// counters. Applies the player's actions to the column two ahead (raise, lower, two-finger),
+// records them, lights the hints and plays by itself when asked. Holds the run's state
+// (ready, hopping, over) and hands a finished run over to the run's lifecycle.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/SingleInstance.h"
+
+namespace floe {
+
+class Animator;
+class BoxCollider;
+class Collider;
+class Platform;
+class Rigidbody;
+
+class Hero : public SingleInstance<Hero> {
+public:
+    static constexpr const char* INSTANCE_NAME = "Hero";
+    static constexpr int forewardNum = 2;  // actions act on the column two ahead
+    static constexpr int startIndex = GameController::startIndex;
+    static constexpr int OPERATE_DOWN = 1;
+    static constexpr int OPERATE_UP = 2;
+    static constexpr int OPERATE_DOUBLE_CLICK = 3;
+    static constexpr int platformMaxHeight = 4;
+    static constexpr float DIE_HEIGHT = 1.5f;  // a landing this far from the last contact kills
+    static constexpr const char* LANDING_CRACK = "liehenzadi";
+    static inline const std::vector<int> preIds{5, 6, 13, 14, 7, 8, 10};
+    // The automatic player's restarts of one move; a move that cannot change anything
+    // (lowering at step 0 under a low icicle) would otherwise start again for ever.
+    static constexpr int AUTO_PLAY_DEPTH = 16;
+
+    // Column -> the action codes made on it, in order.
+    using OperationRecord = std::map<int, std::vector<int>>;
+
+    // The column the hero stands on or last landed on.
+    static inline int currentIndex = startIndex;
+
+    // Scene settings.
+    bool autoPlay = false;
+    float delayTime = 0;  // seconds between the first hop and the music
+
+    void Load(FieldReader& fields) override;
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+    // The hero on this object or a parent, or nullptr.
+    static Hero* Of(GameObject* object);
+
+    Vec2 HeroSpeed(int index) const;
+    void PlatformPositionUP(bool isUp);
+    void DoubleTap();
+    void PlatformHeightChange(int index);
+    void DisableTip(int index);
+    void AutoPlay();
+
+    // The run: start (or resume) hopping, death and success, the restart of the hero.
+    void StartGame();
+    void HeroDie(DieType type);
+    void HeroSuccess();
+    void ReStart();
+
+    bool IsGameBegin() const { return isGameBegin; }
+    bool IsGameOver() const { return isGameOver; }
+    bool BlInit() const { return blInit; }
+    // How the last run ended: nothing while it goes on, else the death type (nothing for success).
+    std::optional<DieType> EndedBy() const { return endedBy; }
+    bool Succeeded() const { return succeeded; }
+    const OperationRecord& Operation() const { return operation; }
+    // The record as the run record writes it: {5: [2, 2], 9: [3]} is "5=2,2#9=3#".
+    static std::string OperationText(const OperationRecord& record);
+    float LastY() const { return lastY; }
+    Rigidbody* Body() const { return body; }
+    // Landings made so far in this run (contacts taken as landings while hopping).
+    int Landings() const { return landings; }
+
+private:
+    struct MaxHeight {
+        int height = 0;
+        bool vary = false;
+        int icicle = -1;  // the step of the column's last kind-9 icicle
+    };
+
+    void Landing(Platform& piece);
+    void Y1Y2Offset(Platform& piece);
+    void GameStart();
+    void AddOperation(int code);
+    void AutoPlayMove(int depth);
+    void Act(int count, bool isUp);
+    MaxHeight GetMaxHeight(int column) const;
+    std::vector<Platform*>* Column(int column) const;
+    void ShowHalo(bool right, bool left, bool effect) const;
+
+    Rigidbody* body = nullptr;
+    BoxCollider* boxCollider = nullptr;
+    BoxCollider* blankArea = nullptr;
+    Animator* animator = nullptr;
+    Vec3 vecHero;
+    float lastY = 0;
+    bool isGameBegin = false;
+    bool isGameOver = false;
+    bool blInit = false;
+    bool succeeded = false;
+    std::optional<DieType> endedBy;
+    OperationRecord operation;
+    int landings = 0;
+
+    // Contacts of a step are taken as landings at the next step, after every piece has
+    // handled its side of them (a hazard kills before the landing is counted).
+    static constexpr int MAX_PENDING = 8;
+    Handle<Platform> pending[MAX_PENDING];
+    int pendingCount = 0;
+};
+
+}  // namespace floe

@@ -1,0 +1,24 @@
+#include "Star.h"
+
+#include "AudioLink.h"
+#include "CounterLink.h"
+#include "Hero.h"
+#include "Platform.h"
+#include "engine/core/GameObject.h"
+
+namespace floe {
+
+void Star::OnTriggerEnter(const Collision& collision) {
+    GameObject* other = collision.other;
+    bool hero = other && (other->GetComponent<Hero>() || (other->Parent() && other->Parent()->GetComponent<Hero>()));
+    if (!hero || isAdd) return;
+    isAdd = true;
+    Platform* piece = Object().GetComponent<Platform>();
+    if (piece) piece->use = false;
+    if (CounterLink* counters = CounterLink::Current()) counters->LightEnergy(piece ? piece->index : 0);
+    Object().SetActive(false);
+    if (AudioLink* audio = AudioLink::Current())
+        audio->PlayWithType(AudioLink::AUDIOCLIP_STAR, AudioLink::AUDIOTYPE_EFFECT, 0);
+}
+
+}  // namespace floe
