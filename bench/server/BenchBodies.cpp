@@ -41,14 +41,18 @@ std::string BenchBodies::Write(const std::string& kind, std::int64_t count, std:
         return "cannot write " + outFile;
     }
     std::mt19937_64 random(42);
-    const auto anyPlayer = [&] { return 1 + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(players)); };
+    // Sign-ins rotate a player's tokens out after a few rounds, so they use the
+    // even players and the requests that need a seeded token the odd ones.
+    const std::uint64_t half = static_cast<std::uint64_t>(players / 2);
+    const auto signInPlayer = [&] { return 2 + 2 * static_cast<std::int64_t>(random() % half); };
+    const auto anyPlayer = [&] { return 1 + 2 * static_cast<std::int64_t>(random() % half); };
     const std::int64_t pages = (players + 19) / 20;
     for (std::int64_t i = 0; i < count; ++i) {
         std::string body;
         if (kind == "gameinfo") {
             body = Signed({}, signingKey);
         } else if (kind == "signin") {
-            const std::int64_t player = anyPlayer();
+            const std::int64_t player = signInPlayer();
             body = Signed({{"countryCode", ""}, {"displayName", BenchPlayers::OauthId(player)},
                               {"oauthId", BenchPlayers::OauthId(player)}, {"oauthType", "3"},
                               {"accessToken", BenchPlayers::Secret(player)}},

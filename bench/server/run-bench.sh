@@ -124,6 +124,8 @@ bench_backend() { # backend url
   run_wrk "$backend" ranking /api/ranking-individual.api
   kill "$server_pid"; wait "$server_pid" || true
   server_pid=""
+  # Whatever the server reported besides its start and stop (storage errors, conflicts).
+  grep -v -e '"level":"info"' -e level_missing "$work/$backend.log" | head -n 20 >&2 || true
 }
 
 bench_backend sqlite "sqlite:$work/floe.sqlite"
