@@ -1,0 +1,40 @@
+// The sign-in reply's data: the account, its token, its energy and the server's copy of the
+// level progress, stamp pages and owned roles. `token` is a secret: never logged or shown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/store/Levels.h"
+#include "game/store/PageModel.h"
+
+namespace floe::Http {
+
+// A role the player owns: DEFAULT 1, CRYSTAL 2, GRAY 3, VERERUR 4.
+struct Role {
+    static constexpr int DEFAULT = 1;
+    static constexpr int CRYSTAL = 2;
+    static constexpr int GRAY = 3;
+    static constexpr int VERERUR = 4;
+
+    int id = 0;
+};
+
+struct AuthModel {
+    static constexpr int RENAME_YES = 0;  // no name chosen yet
+
+    int64_t uid = 0;
+    std::string username;
+    std::string token;
+    int rename = RENAME_YES;
+    std::string countryCode;
+    std::string energy;  // 64-bit decimal
+    std::string lastShareDate;
+    int shareEnergy = 0;
+    std::vector<Levels> levels;
+    std::vector<PageModel> stamps;
+    std::vector<Role> roles;
+};
+
+}  // namespace floe::Http

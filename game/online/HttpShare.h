@@ -1,0 +1,18 @@
+// The share report: "data" from the caller, the signed-in user's "uid" and "token"
+// unless the caller gave a "uid"; no flag. The reply is read strictly.
+#pragma once
+
+#include "HttpTypedRequest.h"
+#include "HttpUserFields.h"
+
+namespace floe {
+
+class HttpShare : public HttpTypedRequest<Http::ShareResult, JsonReading::STRICT> {
+public:
+    void Request(HttpFields dic, CallBack callBack, HttpCommon::Flag = std::nullopt) {
+        HttpUserFields::AddSignedIn(dic);
+        Send(UrlHeader::HTTP_USER_SHARE_URL, HttpVerb::POST, std::move(dic), std::move(callBack), std::nullopt);
+    }
+};
+
+}  // namespace floe
