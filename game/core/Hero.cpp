@@ -139,6 +139,8 @@ void Hero::Landing(Platform& piece) {
     PlatformPool* pool = PlatformPool::Existing();
     if (!pool) return;
     ++landings;
+    landingTime = Engine::Current().Clock().FixedTime();
+    landingAt = GetTransform().Position();
     currentIndex = piece.index;
     if (currentIndex == pool->EndIndex()) return;  // the end platform handles success
     DisableTip(currentIndex + 1);

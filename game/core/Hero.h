@@ -82,8 +82,11 @@ public:
     static std::string OperationText(const OperationRecord& record);
     float LastY() const { return lastY; }
     Rigidbody* Body() const { return body; }
-    // Landings made so far in this run (contacts taken as landings while hopping).
+    // Landings made so far in this run (contacts taken as landings while hopping), and the
+    // game's physics time of the last one (hops are timed against the music by it).
     int Landings() const { return landings; }
+    double LandingTime() const { return landingTime; }
+    Vec3 LandingPosition() const { return landingAt; }
 
 private:
     struct MaxHeight {
@@ -115,6 +118,8 @@ private:
     std::optional<DieType> endedBy;
     OperationRecord operation;
     int landings = 0;
+    double landingTime = 0;
+    Vec3 landingAt;
 
     // Contacts of a step are taken as landings at the next step, after every piece has
     // handled its side of them (a hazard kills before the landing is counted).

@@ -414,7 +414,13 @@ void PlatformPool::GuideHint(int i, const std::string& added, int height, float 
 }
 
 void PlatformPool::Rate() {
-    if (!next) return;
+    if (!next) {
+        // The same level again: the markers stay where they are, and are shown again after
+        // the take-down that hid them.
+        for (GameObject* marker : {objRate25, objRate50, objRate75})
+            if (marker) marker->SetActive(true);
+        return;
+    }
     objRate25 = PlaceMarker(objRate25, rate25, 0.25f);
     objRate50 = PlaceMarker(objRate50, rate50, 0.5f);
     objRate75 = PlaceMarker(objRate75, rate75, 0.75f);

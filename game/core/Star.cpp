@@ -13,8 +13,9 @@ void Star::OnTriggerEnter(const Collision& collision) {
     bool hero = other && (other->GetComponent<Hero>() || (other->Parent() && other->Parent()->GetComponent<Hero>()));
     if (!hero || isAdd) return;
     isAdd = true;
+    // The piece keeps `use`: it is still listed in its live column, so handing it out again
+    // before that column is taken down would let the take-down hide another column's star.
     Platform* piece = Object().GetComponent<Platform>();
-    if (piece) piece->use = false;
     if (CounterLink* counters = CounterLink::Current()) counters->LightEnergy(piece ? piece->index : 0);
     Object().SetActive(false);
     if (AudioLink* audio = AudioLink::Current())
