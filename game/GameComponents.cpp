@@ -1,6 +1,9 @@
 #include "game/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MusicSource.h"
+#include "game/audio/MusicVolume.h"
 #include "game/core/ButtonAction.h"
 #include "game/core/CameraController.h"
 #include "game/core/DieCollision.h"
@@ -16,6 +19,7 @@
 #include "game/core/TrapTop.h"
 #include "game/core/TriggerLine.h"
 #include "game/online/RunTimeControl.h"
+#include "game/screens/Language.h"
 
 namespace floe {
 
@@ -35,6 +39,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<TrapBottom>("TrapBottom");
     registry.Register<TrapTop>("TrapTop");
     registry.Register<TriggerLine>("TriggerLine");
+    registry.Register<Language>("Language");
+    registry.Register<AudioManager>("AudioManager");
+    registry.Register<MusicSource>("MusicSource");
+    registry.Register<MusicVolume>("MusicVolume");
 }
 
 }  // namespace floe
