@@ -5,20 +5,45 @@
 #include "engine/app/App.h"
 #include "engine/app/AppSession.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/GameComponents.h"
 #include "game/core/HeadlessRun.h"
 #include "game/core/RunReport.h"
+#include "game/online/HeadlessSignIn.h"
+#include "game/online/HttpCommon.h"
+#include "game/online/OnlineComponents.h"
+#include "game/online/OnlineSettings.h"
 #include "game/online/RunTimeControl.h"
 
 int main(int argc, char** argv) {
     floe::AppHooks hooks;
     std::unique_ptr<floe::RunReport> report;
     std::string reportTarget;
-    hooks.registerComponents = [] { floe::RegisterGameComponents(floe::ComponentRegistry::Global()); };
+    floe::HeadlessSignIn* signIn = nullptr;  // --signin without --level: the run is the sign-in
+    bool signInFailed = false;
+    hooks.registerComponents = [] {
+        floe::RegisterGameComponents(floe::ComponentRegistry::Global());
+        floe::RegisterOnlineComponents(floe::ComponentRegistry::Global());
+    };
     hooks.prepare = [&](floe::AppSession& session, const floe::AppOptions& options) -> floe::Status {
         // The build configuration comes first: channel, version and switches shape everything after.
         if (options.Has("build"))
             if (floe::Status built = floe::RunTimeControl::SelectBuild(options.Get("build")); !built) return built;
+        // The game server: the options, else the data folder's server.json; never built in.
+        floe::Status online = floe::OnlineSettings::Configure(options.Get("server"), options.Get("signing-key-file"),
+                                                              options.Get("ca-file"));
+        if (!online && options.Has("signin")) return online;
+        if (!online) floe::Log::Error(online.ErrorMessage() + "; playing offline");
+        const bool hasServer = floe::OnlineSettings::Current().HasServer();
+        if (options.headless && hasServer) floe::HttpCommon::Instance()->SetWallClockPacing(true);
+        if (options.Has("signin") && !options.Has("level")) {
+            if (!hasServer) return floe::Error{"--signin needs a game server: --server URL --signing-key-file FILE"};
+            signIn = floe::GameObject::Create("HeadlessSignIn", nullptr, &session.GetEngine().KeptScene())
+                         ->AddComponent<floe::HeadlessSignIn>();
+            reportTarget = options.Get("report");
+            return floe::Status::Success();
+        }
         if (options.Has("level"))
             if (floe::Status chosen = floe::HeadlessRun::ChooseLevel(options.Get("level")); !chosen) return chosen;
         if (options.Has("autoplay")) floe::HeadlessRun::AutoPlay(session.GetEngine());
@@ -31,9 +56,14 @@ int main(int argc, char** argv) {
     hooks.firstScene = [](const floe::AppOptions& options) {
         return std::string(options.Has("level") ? floe::HeadlessRun::GAME_SCENE : "Demo");
     };
-    hooks.finished = [&] { return report && floe::RunReport::RunEnded(); };
+    hooks.finished = [&] { return signIn ? signIn->Done() : report && floe::RunReport::RunEnded(); };
     hooks.finish = [&](floe::AppSession&) {
         if (report) report->Write(reportTarget);
+        if (signIn) {
+            if (!reportTarget.empty()) signIn->Write(reportTarget);
+            signInFailed = !signIn->Done() || signIn->Failed();
+        }
     };
-    return floe::App::Main(argc, argv, hooks);
+    int status = floe::App::Main(argc, argv, hooks);
+    return status == 0 && signInFailed ? 1 : status;
 }

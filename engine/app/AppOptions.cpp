@@ -22,6 +22,7 @@ const GameOption GAME_OPTIONS[] = {
     {"--signing-key-file", "FLOE_SIGNING_KEY_FILE", true},
     {"--ca-file", "FLOE_CA_FILE", true},
     {"--build", nullptr, true},
+    {"--signin", nullptr, false},
 };
 
 bool ParseNumber(const std::string& text, long& out) {
@@ -45,6 +46,7 @@ std::string AppOptions::Usage() {
            "  --signing-key-file FILE  request signing key (FLOE_SIGNING_KEY_FILE)\n"
            "  --ca-file FILE           trusted certificate authority (FLOE_CA_FILE)\n"
            "  --data-dir DIR           per-user data folder (FLOE_DATA_DIR)\n"
+           "  --signin                 sign in to the game server; with --report, print the account\n"
            "  --resources DIR          game data folder (default: data/ of the source tree)\n"
            "  --build NAME             build configuration (data/build/NAME.json)\n"
            "  --seed N                 seed the random source so a run repeats\n"

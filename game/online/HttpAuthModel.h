@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct AuthModel {
     std::string energy;  // 64-bit decimal
     std::string lastShareDate;
     int shareEnergy = 0;
-    std::vector<Levels> levels;
+    std::optional<std::vector<Levels>> levels;  // absent: the reply had none
     std::vector<PageModel> stamps;
     std::vector<Role> roles;
 };

@@ -1,0 +1,64 @@
+#include "HeadlessSignIn.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "BaseInfoRequest.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/store/AppData.h"
+#include "game/store/PrefsManager.h"
+
+namespace floe {
+
+void HeadlessSignIn::Awake() {
+    if (!Object().Parent()) GameObject::KeepAcrossLoads(&Object());
+}
+
+void HeadlessSignIn::Start() { BaseInfoRequest::Instance(); }
+
+void HeadlessSignIn::Update() {
+    if (report) return;
+    BaseInfoRequest* account = BaseInfoRequest::Existing();
+    if (!account) return;
+    if (GameObject* box = account->SwitchTips(); box && box->ActiveSelf()) {
+        Log::Info("headless sign-in: this install changed accounts; confirming the box");
+        switched = true;
+        if (GameObject* ensure = box->FindChild(BaseInfoRequest::TIPS_BUTTON))
+            if (Button* button = ensure->GetComponent<Button>()) button->Click();
+        return;
+    }
+    if (GameObject* box = account->NetErrorTips(); box && box->ActiveSelf()) {
+        report = nlohmann::json{{"error", "no account: the game server could not be reached or refused the sign-in "
+                                          "(the log says why)"}};
+        return;
+    }
+    if (!account->AccountOK()) return;
+    // As the loading page does once it reaches a signed-in account.
+    PrefsManager::SetISFIRSTINLoading(1);
+    const auto& user = AppData::Instance().UserModel();
+    nlohmann::json out{{"uid", user ? user->uid : ""},
+                       {"name", user ? user->name : ""},
+                       {"energy", std::to_string(PrefsManager::GetEnergyMe())}};
+    if (switched) out["switched"] = true;
+    report = out;
+}
+
+bool HeadlessSignIn::Write(const std::string& target) const {
+    std::string text = (report ? *report : nlohmann::json{{"error", "the sign-in did not finish"}}).dump() + "\n";
+    if (target == "-") {
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        Log::Error("cannot write the sign-in report to " + target);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace floe

@@ -1,0 +1,37 @@
+// The sign-in of a headless run (floe --headless --signin ...): starts the boot scene's
+// account work, stands in for the loading page while it waits, confirms an account-switch
+// box as a player would, and ends on a signed-in account or the network error box. Its
+// report: {"uid", "name", "energy"} (texts, as the client keeps them), "switched" when the
+// install changed accounts, or {"error"} when no account was reached.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SingleInstance.h"
+
+namespace floe {
+
+class HeadlessSignIn : public SingleInstance<HeadlessSignIn> {
+public:
+    static constexpr const char* INSTANCE_NAME = "HeadlessSignIn";
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    bool Done() const { return report.has_value(); }
+    bool Failed() const { return report && report->contains("error"); }
+    // Nothing until done.
+    const std::optional<nlohmann::json>& Report() const { return report; }
+    // Writes the report to `target` ("-" for standard output); false when it cannot.
+    bool Write(const std::string& target) const;
+
+private:
+    std::optional<nlohmann::json> report;
+    bool switched = false;
+};
+
+}  // namespace floe

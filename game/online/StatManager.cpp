@@ -1,0 +1,63 @@
+#include "StatManager.h"
+
+#include <charconv>
+
+#include "HttpServiceStat.h"
+#include "engine/core/Engine.h"
+
+namespace floe {
+
+StatManager* StatManager::Instance() {
+    if (StatManager* s = Existing()) return s;
+    if (StatManager* found = Engine::Current().FindComponent<StatManager>()) return found;
+    return HttpCommon::Instance()->Object().AddComponent<StatManager>();
+}
+
+void StatManager::Awake() { Count(STEP_START); }
+
+void StatManager::Stat(int step) {
+    if (step == STEP_SELECT_COUNTRY) {
+        if (statSelectCountry) return;
+        statSelectCountry = true;
+    } else if (step == STEP_ENTER_HOME) {
+        if (statHome) return;
+        statHome = true;
+    }
+    Count(step);
+}
+
+void StatManager::Count(int step) {
+    Sequence later;
+    later.WaitFrames(1).Then([this, step] {
+        ++serial;
+        dic[serial] = StatInfo{step, 1};
+        Send(step, serial);
+    });
+    Engine::Current().Calls().Run(std::move(later), this);
+}
+
+void StatManager::Send(int step, int number) {
+    Handle<StatManager> self(this);
+    HttpServiceStat().Request(
+        [self](const Http::HttpModel& result, const HttpCommon::Flag& flag) {
+            if (StatManager* s = self.Get()) s->StatCallback(result, flag);
+        },
+        step, std::to_string(number));
+}
+
+void StatManager::StatCallback(const Http::HttpModel& result, const HttpCommon::Flag& flag) {
+    if (!flag) return;
+    int number = 0;
+    auto [end, ec] = std::from_chars(flag->data(), flag->data() + flag->size(), number);
+    if (ec != std::errc() || end != flag->data() + flag->size()) return;
+    auto it = dic.find(number);
+    if (it == dic.end()) return;
+    if (result.status || it->second.count >= MAX_SENDS) {
+        dic.erase(it);
+        return;
+    }
+    ++it->second.count;
+    Send(it->second.step, number);
+}
+
+}  // namespace floe
