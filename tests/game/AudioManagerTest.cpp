@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/MusicSource.h"
 #include "game/audio/OverlayLink.h"
+#include "game/store/LevelProgress.h"
 
 namespace floe::test {
 namespace {
@@ -225,6 +227,37 @@ TEST_F(AudioManagerTest, TheNextLevelsOverlayClosesOnceItsMusicIsReady) {
     Step(5);
     EXPECT_EQ(overlay.closed, 1);
     OverlayLink::Unregister(&overlay);
+}
+
+}  // namespace
+}  // namespace floe::test
+
+namespace floe::test {
+namespace {
+
+class ShippedSoundTest : public EngineGameFixture {
+protected:
+    ShippedSoundTest() { Resources::SetRoot(FLOE_SOURCE_DATA); }
+    ~ShippedSoundTest() override { Resources::SetRoot(FLOE_TEST_DATA); }
+    static bool Shipped(const std::string& path) { return Resources::Find(path, ResourceKind::SOUND).has_value(); }
+};
+
+TEST_F(ShippedSoundTest, EveryClipTheSoundAsksForIsShipped) {
+    RunTimeControl::Instance()->SetGuide(false);
+    for (const LevelModel& track : LevelProgress::NewList())
+        for (const LevelItemModel* level : {&track.LevelItemModelA, &track.LevelItemModelB}) {
+            LevelManager::Instance().SetLevelJsonName(level->name);
+            EXPECT_TRUE(Shipped(AudioManager::BackgroundPath())) << level->name;
+        }
+    RunTimeControl::Instance()->SetGuide(true);
+    EXPECT_TRUE(Shipped(AudioManager::BackgroundPath()));
+    for (int track = 0; track < LevelManager::LEVEL_NUM; ++track)
+        EXPECT_TRUE(Shipped(MusicSource::SlicePath(track))) << track;
+    EXPECT_TRUE(Shipped(MusicSource::SATELLITE));
+    EXPECT_TRUE(Shipped(AudioManager::TOUCH_SOUND));
+    for (const char* clip : {"Sound/Effect/star", "Sound/Effect/stamp", "Sound/Effect/flash", "Sound/Effect/paper",
+                             "Sound/Effect/close_book", "Sound/book_music", "Sound/start_music"})
+        EXPECT_TRUE(Shipped(clip)) << clip;
 }
 
 }  // namespace
