@@ -97,6 +97,9 @@ void AudioManager::InitAudio(float time) {
 void AudioManager::PlayBG() {
     AudioSource* bg = mBackgroundAudioMgr.Get();
     if (!bg || Silent()) return;
+    // The hops count from this moment: a clip still on the loader thread is decoded now
+    // rather than starting late (and, headless, at a moment that depends on the machine).
+    if (Loading(bg->Clip())) AudioClip::Load(bg->Clip()->Path());
     bg->Stop();
     bg->SetTime(StartTime);
     bg->Play();

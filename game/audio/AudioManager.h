@@ -41,7 +41,8 @@ public:
     // point's time on relive): volume 1, stopped there, the level's clip loaded when it is not
     // the one in place; stops the flash channel and fades the effects out.
     void InitAudio(float time) override;
-    // Starts the run's music from the prepared position.
+    // Starts the run's music from the prepared position, now: a clip still loading is
+    // finished first.
     void PlayBG() override;
     void PauseBG();
     void ResumeBG();

@@ -77,6 +77,14 @@ TEST_F(AudioManagerTest, TheMusicStartsAtTheRunsStartPointAndIsNotLoadedAgain) {
     EXPECT_EQ(Background().Clip()->Path(), "Sound/MainBG/bg8") << "another track loads its music";
 }
 
+TEST_F(AudioManagerTest, TheMusicStartsWithTheFirstHopEvenBeforeItsFileHasLoaded) {
+    LevelManager::Instance().SetLevelJsonName("80");
+    Manager().InitAudio(2);
+    Manager().PlayBG();  // at once, before the loader thread has had a chance
+    Step(4);
+    EXPECT_EQ(Background().TimeSamples(), 2 * SOUND_RATE + 4 * FRAME_SAMPLES);
+}
+
 TEST_F(AudioManagerTest, DeathAndSuccessFadeTheMusicToAboutAThird) {
     struct Case {
         bool win;
