@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/GameComponents.h"
 #include "game/core/HeadlessRun.h"
 #include "game/core/RunReport.h"
@@ -15,6 +16,8 @@
 #include "game/online/OnlineComponents.h"
 #include "game/online/OnlineSettings.h"
 #include "game/online/RunTimeControl.h"
+#include "game/screens/Language.h"
+#include "game/store/PrefsManager.h"
 
 int main(int argc, char** argv) {
     floe::AppHooks hooks;
@@ -30,6 +33,13 @@ int main(int argc, char** argv) {
         // The build configuration comes first: channel, version and switches shape everything after.
         if (options.Has("build"))
             if (floe::Status built = floe::RunTimeControl::SelectBuild(options.Get("build")); !built) return built;
+        // --lang: one of the offered languages (those with a language file), kept like a choice in the settings.
+        if (!options.language.empty()) {
+            if (!floe::Resources::Find(std::string(floe::Language::RESOURCE_FOLDER) + options.language,
+                                       floe::ResourceKind::TEXT))
+                return floe::Error{"--lang " + options.language + ": no such language (en, zh-cn, zh-tw, th, id, vn, tr, pt, es)"};
+            floe::PrefsManager::SetLang(options.language);
+        }
         // The game server: the options, else the data folder's server.json; never built in.
         floe::Status online = floe::OnlineSettings::Configure(options.Get("server"), options.Get("signing-key-file"),
                                                               options.Get("ca-file"));
