@@ -78,7 +78,7 @@ void BaseInfoRequest::GameInfoCallBack(const Http::GameInfoResult& result) {
         StatManager::Instance()->Stat(StatManager::STEP_GAMEINFO);
         AppData::Instance().SetGameInfo(*result.data);
         gameInfoOK = true;
-        accountOK = signinOK;
+        accountOK = signinOK && !switchPending;
         StoreWorldEnergies();
         return;
     }
@@ -112,7 +112,7 @@ void BaseInfoRequest::StoreWorldEnergies() {
 
 void BaseInfoRequest::LoginRequest() {
     if (signinOK) {
-        accountOK = gameInfoOK;
+        accountOK = gameInfoOK && !switchPending;
         return;
     }
     if (authed) {
@@ -208,11 +208,15 @@ void BaseInfoRequest::SwitchAccount(const UserModel& user) {
         BaseInfoRequest* b = self.Get();
         if (!b) return;
         if (GameObject* shown = b->SwitchTips()) shown->SetActive(false);
+        b->switchPending = false;
         b->Reload(true);
         b->accountOK = b->signinOK && b->gameInfoOK;
     });
     switchTips = box;
-    if (box) SetTimeScale(0);
+    if (!box) return;
+    // Until the player confirms, no other reply may let the loading page go on.
+    switchPending = true;
+    SetTimeScale(0);
 }
 
 void BaseInfoRequest::CheckAuthorize() {
@@ -229,9 +233,9 @@ void BaseInfoRequest::CheckAuthorize() {
                 return;
             }
             if (!gameInfoOK) return;  // its own failure shows the box
-            // A player who never got through the loading page moves to the device identifier
-            // for good; a returning one is asked to try again.
-            if (!PrefsManager::GetISFIRSTINLoading()) PrefsManager::SetIOSLoginDevice(1);
+            // A player who never got through the loading page (the flag still 0) moves to the
+            // device identifier for good; a returning one is asked to try again.
+            if (PrefsManager::GetISFIRSTINLoading()) PrefsManager::SetIOSLoginDevice(1);
             if (PrefsManager::GetIOSLoginDevice()) {
                 SetTimeScale(1);
                 loading = true;

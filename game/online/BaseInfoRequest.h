@@ -80,6 +80,7 @@ private:
     Handle<Component> netErrorTips;
     Handle<Component> switchTips;
     bool netErrorReShowAnim = false;
+    bool switchPending = false;  // the account-switch box waits for the player
 };
 
 }  // namespace floe

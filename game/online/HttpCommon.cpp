@@ -106,10 +106,12 @@ void HttpCommon::Send(const std::string& url, HttpFields dic, Callback callback,
     request.caFile = OnlineSettings::Current().caFile;
     request.headers = {{"Content-Type", CONTENT_TYPE}, {HTTP_TYPE, id}};
     if (flag) {
-        if (HeaderSafe(*flag))
+        if (HeaderSafe(*flag)) {
             request.headers.emplace_back(HTTP_FLAG, *flag);
-        else
+            if (Debugging()) Log::Debug(std::string(HTTP_FLAG) + " = " + *flag);
+        } else {
             Log::Warning("a request flag with control characters is not sent");
+        }
     }
 
     InitHttpInfo(id, flag, std::move(callback));

@@ -12,6 +12,7 @@
 #include "../GameFixture.h"
 #include "OnlineServer.h"
 #include "TestCertificates.h"
+#include "engine/app/AppSession.h"
 #include "engine/core/Log.h"
 #include "game/online/HttpCommon.h"
 #include "game/online/OnlineSettings.h"
@@ -22,6 +23,7 @@ class OnlineFixture : public EngineGameFixture {
 protected:
     OnlineFixture() : server(std::make_unique<OnlineServer>(temp.path.string())) {
         Resources::SetRoot(FLOE_SOURCE_DATA);
+        RegisterEngineComponents();  // the message box template is made of interface parts
         UseServer(server->Url(), OnlineServer::SIGNING_KEY, TestCertificates::Get().caFile);
     }
     ~OnlineFixture() override {
