@@ -2,8 +2,6 @@
 
 #include "RankBuckets.h"
 
-#include <limits>
-
 namespace {
 
 // Each range has one lower and one upper bound on energy: given two lower
@@ -13,8 +11,11 @@ const SqlStatement RANK = {"ranking_rank",
     "SELECT (SELECT COALESCE(SUM(players), 0) FROM rank_buckets WHERE bucket > $1)"
     " + (SELECT COUNT(*) FROM users WHERE energy > $2 AND energy <= $3)"
     " + (SELECT COUNT(*) FROM users WHERE energy = $2 AND id < $4)"};
-const SqlStatement BUCKETS_BELOW = {"ranking_buckets",
-    "SELECT bucket, players FROM rank_buckets WHERE bucket < $1 AND players > 0 ORDER BY bucket DESC LIMIT $2"};
+// The bucket holding zero-based position $1: the lowest one with at most $1 players above it.
+const SqlStatement BUCKET_AT = {"ranking_bucket_at",
+    "SELECT bucket, players, above FROM (SELECT bucket, players, COALESCE(SUM(players) OVER"
+    " (ORDER BY bucket DESC ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS above"
+    " FROM rank_buckets WHERE players > 0) AS counted WHERE above <= $1 ORDER BY bucket ASC LIMIT 1"};
 // The offset is walked on the index alone; only the page's rows are read from the table.
 const SqlStatement PLAYERS_FROM = {"ranking_players",
     "SELECT users.id, users.energy, users.name, users.country FROM"
@@ -47,30 +48,16 @@ std::int64_t RankingRepository::PlayerRank(SqlConnection& db, std::int64_t energ
 
 std::vector<RankedPlayer> RankingRepository::PlayerPage(SqlConnection& db, std::int64_t first, std::int64_t count)
 {
-    // Most pages asked for are near the top, so buckets are read a few at a time.
-    constexpr std::int64_t CHUNK = 64;
-    std::int64_t before = 0;
-    std::int64_t below = std::numeric_limits<std::int64_t>::max();
-    for (;;) {
-        const SqlRows buckets = db.Run(BUCKETS_BELOW, {below, CHUNK});
-        for (std::size_t i = 0; i < buckets.Size(); ++i) {
-            below = buckets.Int(i, 0);
-            const std::int64_t players = buckets.Int(i, 1);
-            if (first < before + players) {
-                const SqlRows rows
-                    = db.Run(PLAYERS_FROM, {RankBuckets::Highest(buckets.Int(i, 0)), count, first - before});
-                std::vector<RankedPlayer> page;
-                for (std::size_t k = 0; k < rows.Size(); ++k) {
-                    page.push_back(RankedPlayer{rows.Int(k, 0), rows.Int(k, 1), rows.Text(k, 2), rows.Text(k, 3)});
-                }
-                return page;
-            }
-            before += players;
-        }
-        if (buckets.Size() < static_cast<std::size_t>(CHUNK)) {
-            return {};
-        }
+    const SqlRows bucket = db.Run(BUCKET_AT, {first});
+    if (bucket.Empty() || first >= bucket.Int(0, 2) + bucket.Int(0, 1)) {
+        return {};
     }
+    const SqlRows rows = db.Run(PLAYERS_FROM, {RankBuckets::Highest(bucket.Int(0, 0)), count, first - bucket.Int(0, 2)});
+    std::vector<RankedPlayer> page;
+    for (std::size_t k = 0; k < rows.Size(); ++k) {
+        page.push_back(RankedPlayer{rows.Int(k, 0), rows.Int(k, 1), rows.Text(k, 2), rows.Text(k, 3)});
+    }
+    return page;
 }
 
 std::int64_t RankingRepository::RankedCountries(SqlConnection& db)
