@@ -28,7 +28,7 @@ protected:
     }
     ~OnlineFixture() override {
         // The client goes first, closing its kept connections, so the server stops at once.
-        if (HttpCommon* client = HttpCommon::Existing()) {
+        if (HttpCommon* client = engine.FindComponent<HttpCommon>()) {
             GameObject::Destroy(&client->Object());
             Step();
         }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -70,7 +71,22 @@ OnlineServer::~OnlineServer() { Stop(); }
 std::string OnlineServer::LogText() const { return ReadAll(logFile); }
 
 void OnlineServer::Freeze() {
-    if (pid > 0) ::kill(pid, SIGSTOP);
+    if (pid <= 0) return;
+    ::kill(pid, SIGSTOP);
+    // The signal lands asynchronously: wait until every thread of the server has stopped.
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto allStopped = [&] {
+        std::error_code ec;
+        for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+            std::string stat = ReadAll(task.path().string() + "/stat");
+            size_t close = stat.rfind(')');
+            if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'T') return false;
+        }
+        return !ec;
+    };
+    while (!allStopped() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void OnlineServer::Thaw() {

@@ -1,0 +1,107 @@
+// The floe program's headless sign-in against floe-server: settings from the command line or
+// the data folder's server.json, the account it prints, and its failures.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "OnlineFixture.h"
+
+namespace floe::test {
+namespace {
+
+class HeadlessSignInTest : public OnlineFixture {
+protected:
+    struct Outcome {
+        int status = -1;
+        std::string out;
+    };
+    // Runs floe with these arguments (quoted for the shell) and none of its environment
+    // settings; its log goes to a file that Log() reads until the next run.
+    Outcome Run(const std::vector<std::string>& arguments) {
+        std::string command = "env -u FLOE_SERVER -u FLOE_SIGNING_KEY_FILE -u FLOE_CA_FILE -u FLOE_DATA_DIR '" +
+                              std::string(FLOE_GAME_BINARY) + "'";
+        for (const std::string& a : arguments) command += " '" + a + "'";
+        command += " 2>'" + (temp.path / "floe-stderr.log").string() + "'";
+        Outcome o;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return o;
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
+        int raw = ::pclose(pipe);
+        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return o;
+    }
+    std::string DataDir(const char* name) { return (temp.path / name).string(); }
+    std::vector<std::string> SignInArguments(const std::string& dataDir, const std::string& caFile) {
+        return {"--headless", "--signin", "--server", server->Url(), "--signing-key-file", server->KeyFile(),
+                "--ca-file", caFile, "--data-dir", dataDir, "--report", "-"};
+    }
+    std::string Log() { return ReadWholeFile(temp.path / "floe-stderr.log"); }
+};
+
+TEST_F(HeadlessSignInTest, PrintsTheAccountAndSignsTheSameInstallInAgain) {
+    Outcome first = Run(SignInArguments(DataDir("player"), TestCertificates::Get().caFile));
+    ASSERT_EQ(first.status, 0) << first.out << Log();
+    auto account = nlohmann::json::parse(first.out, nullptr, false);
+    ASSERT_TRUE(account.is_object()) << first.out;
+    EXPECT_FALSE(account.value("uid", "").empty());
+    EXPECT_EQ(account.value("name", ""), "Bear " + account.value("uid", ""));
+    EXPECT_EQ(account.value("energy", ""), "0");
+
+    EXPECT_EQ(Log().find(OnlineServer::SIGNING_KEY), std::string::npos) << "the key never reaches the log";
+    Outcome again = Run(SignInArguments(DataDir("player"), TestCertificates::Get().caFile));
+    ASSERT_EQ(again.status, 0) << Log();
+    EXPECT_EQ(nlohmann::json::parse(again.out).value("uid", ""), account.value("uid", ""));
+
+    Outcome other = Run(SignInArguments(DataDir("someone-else"), TestCertificates::Get().caFile));
+    ASSERT_EQ(other.status, 0) << Log();
+    EXPECT_NE(nlohmann::json::parse(other.out).value("uid", ""), account.value("uid", ""));
+}
+
+TEST_F(HeadlessSignInTest, TakesTheServerFromTheDataFoldersFile) {
+    const std::string data = DataDir("configured");
+    std::filesystem::create_directories(data);
+    std::filesystem::copy_file(server->KeyFile(), data + "/signing.key");
+    WriteFile(data + "/server.json", nlohmann::json{{"server", server->Url() + "/"},
+                                                    {"signingKeyFile", "signing.key"},
+                                                    {"caFile", TestCertificates::Get().caFile}}
+                                         .dump());
+    Outcome o = Run({"--headless", "--signin", "--data-dir", data, "--report", "-"});
+    ASSERT_EQ(o.status, 0) << o.out << Log();
+    EXPECT_FALSE(nlohmann::json::parse(o.out).value("uid", "").empty());
+}
+
+TEST_F(HeadlessSignInTest, FailsClearlyWithoutATrustedServerOrAUsableSetting) {
+    Outcome untrusted = Run(SignInArguments(DataDir("untrusted"), TestCertificates::Get().otherCaFile));
+    EXPECT_EQ(untrusted.status, 1);
+    EXPECT_TRUE(nlohmann::json::parse(untrusted.out, nullptr, false).contains("error")) << untrusted.out;
+    EXPECT_NE(Log().find("certificate"), std::string::npos);
+
+    struct Case {
+        const char* label;
+        std::vector<std::string> arguments;
+        const char* said;
+    } cases[] = {
+        {"plain http", {"--server", "http://127.0.0.1:1", "--signing-key-file", server->KeyFile()}, "https://"},
+        {"no key", {"--server", server->Url()}, "signing key"},
+        {"missing key file", {"--server", server->Url(), "--signing-key-file", DataDir("nothing")}, "cannot read"},
+        {"no server", {}, "needs a game server"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"--headless", "--signin", "--data-dir", DataDir("bad"), "--report", "-"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        Outcome o = Run(arguments);
+        EXPECT_EQ(o.status, 2) << c.label;
+        EXPECT_NE(Log().find(c.said), std::string::npos) << c.label;
+    }
+}
+
+}  // namespace
+}  // namespace floe::test
