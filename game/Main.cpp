@@ -11,6 +11,7 @@
 #include "game/GameComponents.h"
 #include "game/core/HeadlessRun.h"
 #include "game/core/RunReport.h"
+#include "game/online/BaseInfoRequest.h"
 #include "game/online/HeadlessSignIn.h"
 #include "game/online/HttpCommon.h"
 #include "game/online/OnlineComponents.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
         if (!online) floe::Log::Error(online.ErrorMessage() + "; playing offline");
         const bool hasServer = floe::OnlineSettings::Current().HasServer();
         if (options.headless && hasServer) floe::HttpCommon::Instance()->SetWallClockPacing(true);
+        // Until the boot scene carries it, the windowed game signs in beside the first scene.
+        if (!options.headless && hasServer && !options.Has("level")) floe::BaseInfoRequest::Instance();
         if (options.Has("signin") && !options.Has("level")) {
             if (!hasServer) return floe::Error{"--signin needs a game server: --server URL --signing-key-file FILE"};
             signIn = floe::GameObject::Create("HeadlessSignIn", nullptr, &session.GetEngine().KeptScene())
