@@ -125,7 +125,11 @@ void Hero::OnCollisionEnter(const Collision& collision) {
     if (pendingCount < MAX_PENDING) pending[pendingCount++] = Handle<Platform>(piece);
 }
 
-void Hero::FixedUpdate() {
+void Hero::FixedUpdate() { TakeLandings(); }
+
+void Hero::Update() { TakeLandings(); }
+
+void Hero::TakeLandings() {
     int count = pendingCount;
     pendingCount = 0;
     for (int i = 0; i < count; ++i)

@@ -53,6 +53,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
 
     // The hero on this object or a parent, or nullptr.
@@ -95,6 +96,7 @@ private:
         int icicle = -1;  // the step of the column's last kind-9 icicle
     };
 
+    void TakeLandings();
     void Landing(Platform& piece);
     void Y1Y2Offset(Platform& piece);
     void GameStart();
@@ -121,8 +123,10 @@ private:
     double landingTime = 0;
     Vec3 landingAt;
 
-    // Contacts of a step are taken as landings at the next step, after every piece has
-    // handled its side of them (a hazard kills before the landing is counted).
+    // Contacts of a step are taken as landings after every piece has handled its side of them
+    // (a hazard kills before the landing is counted): at the next physics step or at this
+    // frame's update, whichever comes first, so touches of the frame already act on the new
+    // column (the hero updates before the touch input).
     static constexpr int MAX_PENDING = 8;
     Handle<Platform> pending[MAX_PENDING];
     int pendingCount = 0;
