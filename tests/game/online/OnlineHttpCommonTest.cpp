@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "OnlineFixture.h"
@@ -191,6 +192,22 @@ TEST_F(HttpCommonTest, WithTimeStoppedNothingIsTimedOutOrDeliveredUntilTimeRunsA
     EXPECT_EQ(held->calls, 1);
     EXPECT_FALSE(held->result.has_value());
     server->Thaw();
+}
+
+TEST_F(HttpCommonTest, AHeadlessRunPacedByTheWallClockWaitsForASlowServer) {
+    Client().SetWallClockPacing(true);
+    server->Freeze();
+    auto reply = Post(UrlHeader::HTTP_GAME_INFO_URL, {});
+    std::thread thaw([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        server->Thaw();
+    });
+    // Unpaced, these frames would pass the 15 s of game time in a blink.
+    for (int i = 0; i < Frames(HttpCommon::TIMEOUT * 2) && reply->calls == 0; ++i) Step();
+    thaw.join();
+    EXPECT_EQ(reply->calls, 1);
+    EXPECT_TRUE(reply->result.has_value()) << "answered, not timed out";
+    EXPECT_LT(engine.Clock().Time(), HttpCommon::TIMEOUT);
 }
 
 TEST_F(HttpCommonTest, RepliesReadyInTheSameStepAreDeliveredNewestFirst) {
