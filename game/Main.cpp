@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         if (options.Has("level"))
             if (floe::Status chosen = floe::HeadlessRun::ChooseLevel(options.Get("level")); !chosen) return chosen;
         if (options.Has("autoplay")) floe::HeadlessRun::AutoPlay(session.GetEngine());
+        if (options.Has("report") && !options.Has("level")) return floe::Error{"--report needs the --level to play"};
         if (options.Has("report")) {
             reportTarget = options.Get("report");
             report = std::make_unique<floe::RunReport>(options.Get("level"));
