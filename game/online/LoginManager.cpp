@@ -4,6 +4,7 @@
 
 #include "BaseInfoRequest.h"
 #include "GameService.h"
+#include "HttpAuth.h"
 #include "RunTimeControl.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -89,7 +90,18 @@ void LoginManager::SetCountryCode(const std::string& code) {
         for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
         PrefsManager::SetCountryCode(upper);
     }
-    BaseInfoRequest::Instance()->SignOauth(displayName.value_or(""), oauthId, oauthType, accessToken, countryCode);
+    if (BaseInfoRequest* account = BaseInfoRequest::Existing()) {
+        account->SignOauth(displayName.value_or(""), oauthId, oauthType, accessToken, countryCode);
+        return;
+    }
+    // The boot scene is gone with its account work: the server learns the country, and the
+    // reply changes nothing, as it would not have there either.
+    HttpAuth().Request({{"countryCode", countryCode},
+                        {"displayName", displayName.value_or("")},
+                        {"oauthId", oauthId},
+                        {"oauthType", oauthType},
+                        {"accessToken", accessToken}},
+                       nullptr);
 }
 
 }  // namespace floe

@@ -23,7 +23,7 @@ public:
     void LoginDevice();
     void SetOauthInfo(std::string displayName, std::string oauthId, std::string oauthType, std::string accessToken);
     // The player confirmed a country: kept, stored for the signed-in user, sent with the
-    // identity.
+    // identity (through the boot scene's account work while it exists).
     void SetCountryCode(const std::string& code);
     const std::string& CountryCode() const { return countryCode; }
 

@@ -14,6 +14,7 @@
 #include "game/online/DesktopGameService.h"
 #include "game/online/HttpAuth.h"
 #include "game/online/HttpGameInfo.h"
+#include "game/online/HttpPersonRanking.h"
 #include "game/online/HttpUploadDataNew.h"
 #include "game/online/LoginManager.h"
 #include "game/online/StatManager.h"
@@ -66,6 +67,15 @@ protected:
         return text.value_or("");
     }
     const LanguageConfig& Texts() { return Language::Instance()->GetLanguageConfig(); }
+    // The country the server holds for the signed-in account, read with its token.
+    std::string ServerCountry() {
+        const auto& user = AppData::Instance().UserModel();
+        std::optional<Http::PersonRankingResult> page;
+        HttpPersonRanking().Request({{"page", "1"}}, [&](const Http::PersonRankingResult& r) { page = r; });
+        EXPECT_TRUE(StepUntil([&] { return page.has_value(); }));
+        EXPECT_TRUE(page && page->status && page->data && user);
+        return page && page->data ? page->data->user.countryCode : "";
+    }
 };
 
 TEST_F(SignInTest, TheStoreBuildSignsInWithTheGameServiceAndFillsTheAccount) {
@@ -285,6 +295,17 @@ TEST_F(SignInTest, AConfirmedCountryResendsTheSignInWhoseReplyChangesNothing) {
     EXPECT_TRUE(log.Contains("countryCode=vn")) << "sent with the chosen country";
     EXPECT_EQ(stats->Serial(), serial) << "no second identity step";
     EXPECT_EQ(account.LoginTimes(), 1);
+
+    // Later, on the start screen, the boot scene's account work is gone.
+    GameObject::Destroy(&account.Object());
+    Step();
+    log.Clear();
+    LoginManager::Instance().SetCountryCode("es");
+    EXPECT_EQ(BaseInfoRequest::Existing(), nullptr) << "no new account work is started";
+    ASSERT_TRUE(StepUntil([&] { return Client().PendingCount() == 0; }));
+    EXPECT_TRUE(log.Contains("countryCode=es"));
+    EXPECT_EQ(stats->Serial(), serial);
+    EXPECT_EQ(ServerCountry(), "ES") << "the server took the country";
 }
 
 TEST_F(SignInTest, EachStepIsSentAtMostThreeTimesUnderItsOwnFlag) {
