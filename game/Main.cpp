@@ -48,15 +48,16 @@ int main(int argc, char** argv) {
         if (!online) floe::Log::Error(online.ErrorMessage() + "; playing offline");
         const bool hasServer = floe::OnlineSettings::Current().HasServer();
         if (options.headless && hasServer) floe::HttpCommon::Instance()->SetWallClockPacing(true);
-        // Until the boot scene carries it, the windowed game signs in beside the first scene.
-        if (!options.headless && hasServer && !options.Has("level")) floe::BaseInfoRequest::Instance();
-        if (options.Has("signin") && !options.Has("level")) {
+        if (options.headless && options.Has("signin") && !options.Has("level")) {
             if (!hasServer) return floe::Error{"--signin needs a game server: --server URL --signing-key-file FILE"};
             signIn = floe::GameObject::Create("HeadlessSignIn", nullptr, &session.GetEngine().KeptScene())
                          ->AddComponent<floe::HeadlessSignIn>();
             reportTarget = options.Get("report");
             return floe::Status::Success();
         }
+        // Until the boot scene carries it, the game signs in beside its first scene: in a
+        // window always, headless when asked to.
+        if (hasServer && (!options.headless || options.Has("signin"))) floe::BaseInfoRequest::Instance();
         if (options.Has("level"))
             if (floe::Status chosen = floe::HeadlessRun::ChooseLevel(options.Get("level")); !chosen) return chosen;
         if (options.Has("autoplay")) floe::HeadlessRun::AutoPlay(session.GetEngine());
