@@ -36,6 +36,7 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
     }
     Database& database = *std::get<std::unique_ptr<Database>>(opened);
     std::map<std::int64_t, std::int64_t> buckets;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> blocks;
     std::map<std::string, std::int64_t> countries;
     std::int64_t world = 0;
     const std::int64_t now = UtcTime::Now();
@@ -45,6 +46,9 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
             continue;
         }
         ++buckets[RankBuckets::Bucket(energy)];
+        if (RankBuckets::IsExact(energy)) {
+            ++blocks[{energy, RankBuckets::Block(id)}];
+        }
         const std::string country = CountryRules::RankingCountry(BenchPlayers::Country(id));
         if (!country.empty()) {
             countries[country] += energy;
@@ -67,6 +71,10 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
         for (const auto& [bucket, count] : buckets) {
             db.Execute("INSERT INTO rank_buckets (bucket, players) VALUES (" + std::to_string(bucket) + ","
                 + std::to_string(count) + ")");
+        }
+        for (const auto& [key, count] : blocks) {
+            db.Execute("INSERT INTO rank_blocks (energy, block, players) VALUES (" + std::to_string(key.first) + ","
+                + std::to_string(key.second) + "," + std::to_string(count) + ")");
         }
         for (const auto& [code, energy] : countries) {
             db.Execute(

@@ -14,6 +14,11 @@ const SqlStatement BUCKET_ENTER = {"ledger_bucket_enter",
     "INSERT INTO rank_buckets (bucket, players) VALUES ($1, 1)"
     " ON CONFLICT (bucket) DO UPDATE SET players = rank_buckets.players + 1"};
 const SqlStatement BUCKET_LEAVE = {"ledger_bucket_leave", "UPDATE rank_buckets SET players = players - 1 WHERE bucket = $1"};
+const SqlStatement BLOCK_ENTER = {"ledger_block_enter",
+    "INSERT INTO rank_blocks (energy, block, players) VALUES ($1, $2, 1)"
+    " ON CONFLICT (energy, block) DO UPDATE SET players = rank_blocks.players + 1"};
+const SqlStatement BLOCK_LEAVE = {"ledger_block_leave",
+    "UPDATE rank_blocks SET players = players - 1 WHERE energy = $1 AND block = $2"};
 const SqlStatement COUNTRY_ADD = {"ledger_country_add",
     "INSERT INTO country_energy (code, slot, energy) VALUES ($1, $2, $3)"
     " ON CONFLICT (code, slot) DO UPDATE SET energy = country_energy.energy + excluded.energy"};
@@ -42,6 +47,12 @@ std::int64_t EnergyLedger::Add(SqlConnection& db, std::int64_t uid, std::int64_t
             db.Run(BUCKET_LEAVE, {RankBuckets::Bucket(before)});
         }
         db.Run(BUCKET_ENTER, {RankBuckets::Bucket(after)});
+    }
+    if (RankBuckets::IsExact(before)) {
+        db.Run(BLOCK_LEAVE, {before, RankBuckets::Block(uid)});
+    }
+    if (RankBuckets::IsExact(after)) {
+        db.Run(BLOCK_ENTER, {after, RankBuckets::Block(uid)});
     }
     const std::int64_t slot = RandomSlot();
     if (!country.empty()) {

@@ -1,7 +1,8 @@
 // Every change of a player's energy, kept in step with the ranking buckets,
 // the player's country total and the world total in the same transaction.
-// Rows are touched in one fixed order (player, buckets upwards, countries by
-// code, world slot) so concurrent PostgreSQL transactions cannot deadlock.
+// Rows are touched in one fixed order (player, buckets upwards, blocks
+// upwards, countries by code, world slot) so concurrent PostgreSQL
+// transactions cannot deadlock.
 #pragma once
 
 #include "SqlConnection.h"

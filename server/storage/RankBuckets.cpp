@@ -3,7 +3,7 @@
 #include <bit>
 
 namespace {
-constexpr std::int64_t EXACT = 1024;
+constexpr std::int64_t EXACT = RankBuckets::BLOCK_IDS;
 constexpr int EXACT_BITS = 10;
 constexpr int SLICE_BITS = 6;
 constexpr std::int64_t SLICES = std::int64_t{1} << SLICE_BITS;

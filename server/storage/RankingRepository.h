@@ -1,6 +1,6 @@
 // Ranking reads. Personal ranks come from the bucket counts plus one short
 // index range inside the player's bucket, pages from the bucket that holds
-// their first row, found by a running sum over the buckets; country
+// their first row, found by walking the buckets from the top; country
 // ranks read the small table of country totals. Call inside one READ
 // transaction so counts and rows come from the same snapshot.
 #pragma once

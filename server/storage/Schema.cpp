@@ -41,12 +41,14 @@ std::vector<std::string> VersionOne(SqlDialect dialect)
             " claimed_at BIGINT NOT NULL, PRIMARY KEY (user_id, mode_number))" + compact,
         "CREATE TABLE roles (user_id BIGINT NOT NULL REFERENCES users (id), role_id BIGINT NOT NULL,"
             " granted_at BIGINT NOT NULL, PRIMARY KEY (user_id, role_id))" + compact,
-        "CREATE TABLE world_energy (slot BIGINT PRIMARY KEY, energy BIGINT NOT NULL)",
+        "CREATE TABLE world_energy (slot BIGINT PRIMARY KEY, energy BIGINT NOT NULL)" + compact,
         // Country totals are spread over the same slots as the world total:
         // a country with many players would otherwise be one hot row.
         "CREATE TABLE country_energy (code TEXT NOT NULL, slot BIGINT NOT NULL, energy BIGINT NOT NULL,"
             " PRIMARY KEY (code, slot))" + compact,
-        "CREATE TABLE rank_buckets (bucket BIGINT PRIMARY KEY, players BIGINT NOT NULL)",
+        "CREATE TABLE rank_buckets (bucket BIGINT PRIMARY KEY, players BIGINT NOT NULL)" + compact,
+        "CREATE TABLE rank_blocks (energy BIGINT NOT NULL, block BIGINT NOT NULL, players BIGINT NOT NULL,"
+            " PRIMARY KEY (energy, block))" + compact,
         "CREATE TABLE step_stats (day TEXT NOT NULL, step BIGINT NOT NULL, count BIGINT NOT NULL,"
             " PRIMARY KEY (day, step))" + compact,
     };

@@ -30,12 +30,16 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
     std::mt19937_64 random(7);
     const auto failure = database.Transact(TransactionKind::WRITE, [&](SqlConnection& db) {
         rows.clear();
-        for (int i = 0; i < 600; ++i) {
+        for (int i = 0; i < 2600; ++i) {
             const std::int64_t uid = AccountRepository::Create(db, "3", "id" + std::to_string(i), "hash", 20, 0);
-            // Mostly spread over many magnitudes, some ties, some players without energy.
+            // Spread over many magnitudes, with large ties at small energies
+            // (across several id blocks), ties above them, and players without energy.
             std::int64_t energy = 0;
             if (i % 10 != 0) {
-                energy = i % 7 == 0 ? 5000 : static_cast<std::int64_t>(random() % (std::int64_t{1} << (random() % 40)));
+                const auto roll = random() % 4;
+                energy = roll == 0 ? 1 + static_cast<std::int64_t>(random() % 3)
+                    : roll == 1    ? 5000
+                                   : static_cast<std::int64_t>(random() % (std::int64_t{1} << (random() % 40)));
             }
             // Several additions, as uploads do, so bucket moves are exercised.
             for (std::int64_t part : {energy / 3, energy / 3, energy - 2 * (energy / 3)}) {
@@ -59,7 +63,7 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
                 static_cast<std::int64_t>(i) + 1);
         }
         const auto size = static_cast<std::int64_t>(ranked.size());
-        for (std::int64_t first : {std::int64_t{0}, std::int64_t{17}, size / 2, size - 5}) {
+        for (std::int64_t first = 0; first < size; first += 97) {
             const auto page = RankingRepository::PlayerPage(db, first, 20);
             for (std::size_t k = 0; k < page.size(); ++k) {
                 const auto& expected = ranked[static_cast<std::size_t>(first) + k];
