@@ -7,20 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "HttpRole.h"
 #include "game/store/Levels.h"
 #include "game/store/PageModel.h"
 
 namespace floe::Http {
-
-// A role the player owns: DEFAULT 1, CRYSTAL 2, GRAY 3, VERERUR 4.
-struct Role {
-    static constexpr int DEFAULT = 1;
-    static constexpr int CRYSTAL = 2;
-    static constexpr int GRAY = 3;
-    static constexpr int VERERUR = 4;
-
-    int id = 0;
-};
 
 struct AuthModel {
     static constexpr int RENAME_YES = 0;  // no name chosen yet

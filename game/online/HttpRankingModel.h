@@ -2,20 +2,11 @@
 // row (the player's, or the player's country's).
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
-namespace floe::Http {
+#include "HttpUser.h"
 
-struct User {
-    int sort = 0;  // rank from 1; 0 = not ranked
-    std::string countryCode;
-    std::string energy;  // 64-bit decimal
-    double percent = 0;  // country rows: share of the world-wide energy
-    int64_t uid = 0;
-    std::string name;  // personal rows
-};
+namespace floe::Http {
 
 struct RankingModel {
     int totalPages = 0;

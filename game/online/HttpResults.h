@@ -2,9 +2,12 @@
 #pragma once
 
 #include "HttpAuthModel.h"
-#include "HttpAwardModels.h"
 #include "HttpModel.h"
 #include "HttpRankingModel.h"
+#include "HttpRenameModel.h"
+#include "HttpShareModel.h"
+#include "HttpStampRewardModel.h"
+#include "HttpUploadDataModel.h"
 #include "game/store/GameInfoModel.h"
 
 namespace floe::Http {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "HttpAwardModels.h"
+#include "game/store/StampModel.h"
 #include "game/core/LinkSlot.h"
 
 namespace floe {

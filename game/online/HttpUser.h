@@ -1,0 +1,18 @@
+// One row of a ranking: the player's or the country's rank, country, energy and share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace floe::Http {
+
+struct User {
+    int sort = 0;  // rank from 1; 0 = not ranked
+    std::string countryCode;
+    std::string energy;  // 64-bit decimal
+    double percent = 0;  // country rows: share of the world-wide energy
+    int64_t uid = 0;
+    std::string name;  // personal rows
+};
+
+}  // namespace floe::Http
