@@ -13,6 +13,7 @@ bool Component::IsActiveAndEnabled() const { return enabled && !destroyed && own
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    Engine::StructureChanged();
     if (!owner || !owner->OwnerScene() || !owner->OwnerScene()->IsLive() || !owner->ActiveInHierarchy()) return;
     if (value) {
         if (!awoken) {

@@ -50,6 +50,7 @@ Scene& Engine::KeptScene() {
         scene->live = true;
         keptScene = scene.get();
         scenes.insert(scenes.begin(), std::move(scene));
+        StructureChanged();
     }
     return *keptScene;
 }
@@ -71,6 +72,7 @@ void Engine::AddScene(std::unique_ptr<Scene> scene, bool makeActive) {
 void Engine::RemoveScene(Scene* scene) {
     auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == scene; });
     if (it == scenes.end()) return;
+    StructureChanged();
     for (const auto& root : scene->roots) Disable(*root);
     std::vector<GameObject*> stack;
     for (const auto& root : scene->roots) stack.push_back(root.get());
@@ -101,6 +103,7 @@ void Engine::RemoveScene(Scene* scene) {
 
 void Engine::MakeLive(Scene& scene) {
     scene.live = true;
+    StructureChanged();
     // Everyone is awake before anyone is enabled, so Awake may look up its peers.
     std::vector<GameObject*> roots;
     for (const auto& r : scene.roots) roots.push_back(r.get());
@@ -109,6 +112,7 @@ void Engine::MakeLive(Scene& scene) {
 
 void Engine::AwakeAndEnable(GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
+    StructureChanged();
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
@@ -141,6 +145,7 @@ void Engine::AwakeAndEnable(GameObject& object) {
 }
 
 void Engine::Disable(GameObject& object) {
+    StructureChanged();
     for (auto& c : object.components)
         if (c->enabledCalled && !c->destroyed) {
             c->enabledCalled = false;
@@ -151,6 +156,7 @@ void Engine::Disable(GameObject& object) {
 }
 
 void Engine::ComponentAttached(Component& component) {
+    StructureChanged();
     if (!component.owner->ActiveInHierarchy()) return;
     component.awoken = true;
     component.RegisterInstance();
@@ -176,8 +182,16 @@ void Engine::QueueDestroy(GameObject* object) {
         destroyQueue.push_back(object);
 }
 
-std::vector<Component*> Engine::ActiveComponents() const {
-    std::vector<Component*> list;
+const std::vector<Component*>& Engine::ActiveComponents() const {
+    if (cachedVersion != structureVersion) {
+        activeCache.clear();
+        CollectActive(activeCache);
+        cachedVersion = structureVersion;
+    }
+    return activeCache;
+}
+
+void Engine::CollectActive(std::vector<Component*>& list) const {
     std::vector<GameObject*> stack;
     for (const auto& scene : scenes) {
         if (!scene->live) continue;
@@ -191,20 +205,26 @@ std::vector<Component*> Engine::ActiveComponents() const {
             for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(it->get());
         }
     }
-    return list;
 }
 
 void Engine::ForEachActive(const std::function<void(Component&)>& hook) {
     // Per-frame hooks wait for Start, so a component never updates before it has started.
-    for (Component* c : ActiveComponents())
-        if (c->started && c->IsActiveAndEnabled()) hook(*c);
+    // A copy: hooks may change the tree, and with it the cached list.
+    const std::vector<Component*> snapshot = ActiveComponents();
+    const uint64_t version = structureVersion;
+    for (Component* c : snapshot) {
+        // While nothing changed, the snapshot still holds exactly the active components.
+        bool active = structureVersion == version || c->IsActiveAndEnabled();
+        if (c->started && active) hook(*c);
+    }
 }
 
 void Engine::RunStarts() {
     // Start may create components; loop until none is left waiting.
     for (int round = 0; round < 16; ++round) {
         bool any = false;
-        for (Component* c : ActiveComponents()) {
+        const std::vector<Component*> snapshot = ActiveComponents();
+        for (Component* c : snapshot) {
             if (c->started || !c->IsActiveAndEnabled()) continue;
             c->started = true;
             any = true;
@@ -218,6 +238,8 @@ void Engine::FlushDestroyed() {
     while (!destroyQueue.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(destroyQueue);
+        StructureChanged();
+        componentsToFree = true;
         for (GameObject* object : batch) {
             if (object->destroyed) continue;
             if (object->ActiveInHierarchy()) Disable(*object);
@@ -239,6 +261,9 @@ void Engine::FlushDestroyed() {
             std::erase_if(owner, [&](const auto& p) { return p.get() == object; });
         }
     }
+    // Freeing walks every tree, so only when something was destroyed.
+    if (!componentsToFree) return;
+    componentsToFree = false;
     for (const auto& scene : scenes)
         for (const auto& root : scene->roots) root->RemoveDestroyedComponents();
 }
@@ -268,11 +293,13 @@ void Engine::Frame(float realSeconds) {
 }
 
 void Engine::ApplicationPause(bool paused) {
-    for (Component* c : ActiveComponents()) c->OnApplicationPause(paused);
+    const std::vector<Component*> snapshot = ActiveComponents();
+    for (Component* c : snapshot) c->OnApplicationPause(paused);
 }
 
 void Engine::ApplicationQuit() {
-    for (Component* c : ActiveComponents()) c->OnApplicationQuit();
+    const std::vector<Component*> snapshot = ActiveComponents();
+    for (Component* c : snapshot) c->OnApplicationQuit();
 }
 
 }  // namespace floe

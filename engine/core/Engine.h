@@ -73,7 +73,15 @@ public:
             if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
-    std::vector<Component*> ActiveComponents() const;
+    // Cached between changes of the tree: every change that can alter the answer calls
+    // StructureChanged.
+    const std::vector<Component*>& ActiveComponents() const;
+    static void StructureChanged() { ++structureVersion; }
+    // A component was taken off its object: freed at the end of the frame.
+    void ComponentDestroyed() {
+        StructureChanged();
+        componentsToFree = true;
+    }
 
     // Used by GameObject and the scene manager.
     void QueueDestroy(GameObject* object);
@@ -88,6 +96,7 @@ public:
     void SetActiveScene(Scene* scene) { activeScene = scene; }
 
 private:
+    void CollectActive(std::vector<Component*>& list) const;
     void RunStarts();
     void FlushDestroyed();
     void ForEachActive(const std::function<void(Component&)>& hook);
@@ -104,6 +113,10 @@ private:
     std::vector<GameObject*> destroyQueue;
     bool quitRequested = false;
     bool inFrame = false;
+    bool componentsToFree = false;
+    static inline uint64_t structureVersion = 1;
+    mutable uint64_t cachedVersion = 0;
+    mutable std::vector<Component*> activeCache;
     Engine* previous = nullptr;
 };
 

@@ -80,6 +80,7 @@ void GameObject::KeepAcrossLoads(GameObject* object) {
             for (auto& c : o->children) stack.push_back(c.get());
         }
         kept.roots.push_back(std::move(self));
+        Engine::StructureChanged();
     }
 }
 
@@ -93,6 +94,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf = active;
+    Engine::StructureChanged();
     if (scene && scene->IsLive() && Engine::HasCurrent()) Engine::Current().ActivationChanged(*this, wasActive);
 }
 
@@ -121,6 +123,7 @@ std::string GameObject::Path() const {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
+    Engine::StructureChanged();
     components.push_back(std::move(component));
     if (scene && scene->IsLive() && Engine::HasCurrent()) Engine::Current().ComponentAttached(*raw);
     return raw;
@@ -135,7 +138,10 @@ void GameObject::DestroyComponent(Component* component) {
             }
             if (c->awoken) c->OnDestroy();
             c->destroyed = true;
-            if (Engine::HasCurrent()) Engine::Current().Calls().CancelAll(c.get());
+            if (Engine::HasCurrent()) {
+                Engine::Current().ComponentDestroyed();
+                Engine::Current().Calls().CancelAll(c.get());
+            }
         }
 }
 

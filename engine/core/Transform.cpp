@@ -91,6 +91,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     }
     if (!self) return;
 
+    Engine::StructureChanged();
     Scene* newScene = target ? target->scene : owner.scene;
     owner.parent = target;
     if (target) {

@@ -83,3 +83,39 @@ TEST_F(LifecycleTest, InactiveObjectsSleepUntilShownAndDisableWhenHidden) {
 
 }  // namespace
 }  // namespace floe::test
+
+namespace floe::test {
+namespace {
+
+class HidesOthers : public Component {
+public:
+    std::vector<GameObject*> targets;
+    void Update() override {
+        for (GameObject* t : targets) t->SetActive(false);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectHiddenDuringUpdateMissesTheRestOfThatFrame) {
+    GameObject* hider = GameObject::Create("Hider");
+    GameObject* later = GameObject::Create("Later");
+    later->AddComponent<Recorder>("later");
+    auto* hides = hider->AddComponent<HidesOthers>();
+    Step();  // both started
+    hides->targets = {later};
+    Journal().clear();
+    Step();
+    auto log = For("later");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "update"), 0) << "hidden before its turn in the same pass";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late"), 0);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "fixed") << "physics steps ran before the hider's Update";
+    Journal().clear();
+    hides->targets.clear();
+    later->SetActive(true);
+    Step();
+    auto shown = For("later");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "update"), 1);
+}
+
+}  // namespace
+}  // namespace floe::test
