@@ -1,6 +1,5 @@
 #include "LevelSolverPlayer.h"
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -11,14 +10,11 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppSession.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "game/GameComponents.h"
 
 namespace floe {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int PLAYER_FINGER = 1 << 23;   // ids of the touches the player makes
 constexpr long START_RETRY = 6;          // frames before a start touch is made again
@@ -64,16 +60,6 @@ private:
 
 }  // namespace
 
-LevelSolverPlayer::LevelSolverPlayer(std::string levelName) : level(std::move(levelName)) {
-    std::string pattern = (fs::temp_directory_path() / "floe-solver-XXXXXX").string();
-    if (const char* made = mkdtemp(pattern.data())) dataFolder = made;
-}
-
-LevelSolverPlayer::~LevelSolverPlayer() {
-    std::error_code ec;
-    if (!dataFolder.empty()) fs::remove_all(dataFolder, ec);
-}
-
 LevelSolverPlayer::Run LevelSolverPlayer::Play(const LevelSolverPlan& plan) { return Go(Mode::PLAN, &plan, nullptr); }
 
 LevelSolverPlayer::Run LevelSolverPlayer::Replay(const std::string& scriptText) {
@@ -85,7 +71,6 @@ LevelSolverPlayer::Run LevelSolverPlayer::AutoPlay() { return Go(Mode::AUTO, nul
 LevelSolverPlayer::Run LevelSolverPlayer::Go(Mode mode, const LevelSolverPlan* plan, const std::string* script) {
     Run run;
     RegisterGameComponents(ComponentRegistry::Global());
-    if (!dataFolder.empty()) Device::SetDataFolder(dataFolder);
     AppOptions defaults;
     AppSession session(defaults.width, defaults.height);
     if (script) {

@@ -3,10 +3,9 @@
 // right after the hero lands two columns before it, at the pace touch input takes them); an
 // input script, replayed as `--input` replays it; or the automatic player. Every run gives the
 // report `--report` writes; a plan's run also gives the taps that repeat it as an input script.
-// Stored settings go to a data folder of the player's own, removed with it.
+// A run counts as a started run in the stored settings of the process's data folder, as floe's do.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,10 +38,7 @@ public:
     static constexpr long LAST_TAP = 15;
 
     // `level` as floe --level takes it: "10" ... "81", "guide", or a level file's path.
-    explicit LevelSolverPlayer(std::string level);
-    ~LevelSolverPlayer();
-    LevelSolverPlayer(const LevelSolverPlayer&) = delete;
-    LevelSolverPlayer& operator=(const LevelSolverPlayer&) = delete;
+    explicit LevelSolverPlayer(std::string level) : level(std::move(level)) {}
 
     Run Play(const LevelSolverPlan& plan);
     Run Replay(const std::string& scriptText);
@@ -56,7 +52,6 @@ private:
     Run Go(Mode mode, const LevelSolverPlan* plan, const std::string* script);
 
     std::string level;
-    std::filesystem::path dataFolder;
 };
 
 }  // namespace floe

@@ -7,9 +7,12 @@
 #include "IDS.h"
 #include "JsonManager.h"
 #include "LevelCheck.h"
+#include "LevelFile.h"
 #include "LevelManager.h"
 #include "LevelSolver.h"
 #include "LevelSolverPlayer.h"
+#include "engine/core/Resources.h"
+#include "game/online/RunTimeControl.h"
 
 namespace floe {
 namespace {
@@ -73,11 +76,37 @@ Played PlayProved(const LevelSolver& solver, LevelSolverPlayer& player, LevelSol
     return p;
 }
 
+// The file the game plays for `level`: a level name is always the built-in level, even where a
+// file of that name lies in the working folder.
+std::string GameFile(const std::string& level) {
+    std::optional<std::filesystem::path> found;
+    if (level == JsonManager::GUIDE_PATH) found = Resources::Find(level, ResourceKind::TEXT);
+    if (LevelFile::IsLevelName(level))
+        found = Resources::Find(std::string(RunTimeControl::LEVEL_CONFIG_DIR) + "/" + level, ResourceKind::TEXT);
+    return found ? found->string() : level;
+}
+
+void CountActions(const LevelSolverPlan& plan, const PlatGrid& grid, LevelSolverFigures& f) {
+    f.actionsNeeded = plan.actions;
+    for (const LevelSolverStep& s : plan.steps) {
+        if (!s.actions.empty()) ++f.actionColumns;
+        f.mostInAColumn = std::max(f.mostInAColumn, int(s.actions.size()));
+    }
+    // An icicle's tip hangs just below the walking surface of its own step, so over a piece laid
+    // at that step or higher it sits inside the piece's top.
+    for (const auto& entries : grid) {
+        LevelSolverColumn column = LevelSolverRules::Build(entries);
+        LevelSolverRules::MoveOffsets(column);
+        for (const LevelSolverPiece& p : column)
+            if (p.kind == IDS::CLEARABLE_TRAP_TOP && p.height <= LevelSolverRules::StandHeight(column)) ++f.iciclesBuried;
+    }
+}
+
 }  // namespace
 
 Result<LevelSolverFigures> LevelSolverProof::Prove(const std::string& level, Options options) {
     auto started = std::chrono::steady_clock::now();
-    auto loaded = LevelCheck::Load(level);
+    auto loaded = LevelCheck::Load(GameFile(level));
     if (!loaded) return Error{loaded.ErrorMessage()};
     LevelSolverFigures f;
     f.level = level;
@@ -107,10 +136,7 @@ Result<LevelSolverFigures> LevelSolverProof::Prove(const std::string& level, Opt
     LevelSolverPlayer player(level);
     Played fewest = PlayProved(solver, player, LevelSolver::Goal::FEWEST_ACTIONS, f.repairs);
     Played most = fewest.run.Succeeded() ? PlayProved(solver, player, LevelSolver::Goal::MOST_STARS, f.repairs) : fewest;
-    if (fewest.run.Succeeded()) {
-        f.actionsNeeded = fewest.plan.actions;
-        for (const LevelSolverStep& s : fewest.plan.steps) f.actionColumns += s.actions.empty() ? 0 : 1;
-    }
+    if (fewest.run.Succeeded()) CountActions(fewest.plan, grid, f);
     const Played& chosen = options.fewestScript || !most.run.Succeeded() ? fewest : most;
     if (chosen.run.Succeeded()) {
         f.script = LevelSolverPlayer::ScriptText(chosen.run.taps);

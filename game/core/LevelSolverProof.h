@@ -28,6 +28,8 @@ struct LevelSolverFigures {
     bool finished = false;  // the script replayed in the game reached the end platform
     int actionsNeeded = 0;  // the fewest-actions plan, as the game played it
     int actionColumns = 0;  // columns it acts on
+    int mostInAColumn = 0;
+    int iciclesBuried = 0;  // breakable icicles laid at or below the step of the piece under them
     int starsGathered = 0;  // the most-stars plan, as the game counted them
     int starsModel = 0;     // what the model's arcs expected of it
     int repairs = 0;        // hops the game refused and the search avoided afterwards

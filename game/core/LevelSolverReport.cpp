@@ -72,11 +72,13 @@ std::string LevelSolverReport::Markdown(const std::vector<LevelSolverFigures>& l
         "with three of every four shown, and the most one run gathered in the game. Relive pillars are checked by\n"
         "the rules model from each pillar (a relive is not played). The automatic player is the game's own,\n"
         "run on the level from its first hop.\n\n"
-        "| level | columns | finished | actions needed (columns) | hazards and movable pieces by kind | stars: file / shown / gathered | relive pillars | automatic player | solve time |\n"
+        "| level | columns | finished | actions needed (columns, most in one) | hazards and movable pieces by kind | stars: file / shown / gathered | relive pillars | automatic player | solve time |\n"
         "|---|---|---|---|---|---|---|---|---|\n";
     for (const LevelSolverFigures& f : levels) {
         text += "| " + f.level + " | " + std::to_string(f.columns) + " | " + (f.finished ? "yes" : "**no**") + " | ";
-        text += f.finished ? std::to_string(f.actionsNeeded) + " (" + std::to_string(f.actionColumns) + ")" : "–";
+        text += f.finished ? std::to_string(f.actionsNeeded) + " (" + std::to_string(f.actionColumns) + ", " +
+                                 std::to_string(f.mostInAColumn) + ")"
+                           : "–";
         text += " | " + Kinds(f) + " | " + std::to_string(f.starsInFile) + " / " + std::to_string(f.starsShown) + " / " +
                 (f.finished ? std::to_string(f.starsGathered) : "–") + " | " + Relives(f) + " | " + AutoPlayer(f) + " | " +
                 Fixed(f.seconds, 2) + " s |\n";
@@ -91,6 +93,11 @@ std::string LevelSolverReport::Markdown(const std::vector<LevelSolverFigures>& l
         if (f.repairs)
             notes += "- " + f.level + ": the game refused " + std::to_string(f.repairs) +
                      " hops the rules model allowed; the search went round them\n";
+        if (f.iciclesBuried)
+            notes += "- " + f.level + ": " + std::to_string(f.iciclesBuried) + " of its " +
+                     std::to_string(f.pieces.count(10) ? f.pieces.at(10) : 0) +
+                     " breakable icicles hang at the step of the piece under them (or lower): the tip is inside that "
+                     "piece's top, below the hero's feet, so left as laid they cannot hurt and need no breaking\n";
         if (f.finished && f.starsGathered != f.starsModel)
             notes += "- " + f.level + ": the model expected " + std::to_string(f.starsModel) + " stars of its plan, the game gathered " +
                      std::to_string(f.starsGathered) + "\n";

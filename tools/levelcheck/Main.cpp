@@ -3,14 +3,19 @@
 // floe-levelcheck --solve FILE --out SCRIPT [--fewest]: proves in the game that the level can be
 // finished and writes the input script that finishes it; exit 0 only then.
 // floe-levelcheck --report-all [--out REPORT]: the per-level report of the committed levels.
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/device/Device.h"
+#include "engine/device/SettingsStore.h"
 #include "game/core/LevelCheck.h"
 #include "game/core/LevelSolverProof.h"
 #include "game/core/LevelSolverReport.h"
@@ -21,6 +26,26 @@ constexpr const char* USAGE =
     "usage: floe-levelcheck FILE|LEVEL...\n"
     "       floe-levelcheck --solve FILE|LEVEL --out SCRIPT [--fewest]\n"
     "       floe-levelcheck --report-all [--out REPORT]\n";
+
+// The games the solver plays count as started runs in stored settings: keep them out of the
+// player's own, in a folder of this run that goes with it.
+class PrivateDataFolder {
+public:
+    PrivateDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "floe-levelcheck-XXXXXX").string();
+        if (const char* made = ::mkdtemp(pattern.data())) path = made;
+        if (!path.empty()) floe::Device::SetDataFolder(path);
+    }
+    bool Made() const { return !path.empty(); }
+    ~PrivateDataFolder() {
+        floe::SettingsStore::CloseShared();
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+
+private:
+    std::filesystem::path path;
+};
 
 bool WriteText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -99,15 +124,22 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-    if (!solve.empty()) {
-        if (out.empty() || reportAll || !files.empty()) {
+    if (!solve.empty() || reportAll) {
+        if ((!solve.empty() && (out.empty() || reportAll)) || !files.empty()) {
             std::fputs(USAGE, stderr);
             return 2;
         }
-        return Solve(solve, out, fewest);
+        PrivateDataFolder dataFolder;
+        if (!dataFolder.Made()) {
+            std::fputs("floe-levelcheck: cannot make a temporary data folder\n", stderr);
+            return 2;
+        }
+        return reportAll ? ReportAll(out) : Solve(solve, out, fewest);
     }
-    if (reportAll) return files.empty() ? ReportAll(out) : (std::fputs(USAGE, stderr), 2);
-
+    if (files.empty() || !out.empty() || fewest) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
     bool allOk = true;
     for (const std::string& file : files) {
         bool ok = false;
