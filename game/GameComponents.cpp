@@ -18,6 +18,7 @@
 #include "game/core/TrapBottom.h"
 #include "game/core/TrapTop.h"
 #include "game/core/TriggerLine.h"
+#include "game/online/BaseInfoRequest.h"
 #include "game/online/RunTimeControl.h"
 #include "game/screens/Language.h"
 
@@ -25,6 +26,7 @@ namespace floe {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RunTimeControl>("RunTimeControl");
+    registry.Register<BaseInfoRequest>("BaseInfoRequest");
     registry.Register<ButtonAction>("ButtonAction");
     registry.Register<CameraController>("CameraController");
     registry.Register<DieCollision>("DieCollision");

@@ -14,7 +14,6 @@
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/HeadlessSignIn.h"
 #include "game/online/HttpCommon.h"
-#include "game/online/OnlineComponents.h"
 #include "game/online/OnlineSettings.h"
 #include "game/online/RunTimeControl.h"
 #include "game/screens/Language.h"
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
     bool signInFailed = false;
     hooks.registerComponents = [] {
         floe::RegisterGameComponents(floe::ComponentRegistry::Global());
-        floe::RegisterOnlineComponents(floe::ComponentRegistry::Global());
     };
     hooks.prepare = [&](floe::AppSession& session, const floe::AppOptions& options) -> floe::Status {
         // The build configuration comes first: channel, version and switches shape everything after.
