@@ -53,8 +53,8 @@ std::string Heights(const std::set<int>& heights) {
 
 }  // namespace
 
-LevelSolver::LevelSolver(const PlatGrid& grid, bool tutorial, int budget)
-    : grid(grid), tutorial(tutorial), budget(budget) {
+LevelSolver::LevelSolver(PlatGrid levelGrid, bool tutorial, int budget)
+    : grid(std::move(levelGrid)), tutorial(tutorial), budget(budget) {
     columnX.resize(grid.size());
     for (size_t c = 0; c < grid.size(); ++c) {
         columnX[c] = grid[c].empty() ? float(c) * GameController::platformWidth : grid[c].front().position.x;

@@ -49,7 +49,7 @@ public:
 
     // `tutorial`: hinted columns take only their hint's actions (the guide refuses others and
     // waits for one), so the plan holds with the guide's freezes and without them.
-    LevelSolver(const PlatGrid& grid, bool tutorial, int budget = BUDGET);
+    LevelSolver(PlatGrid grid, bool tutorial, int budget = BUDGET);
 
     int EndColumn() const { return endColumn; }
     std::vector<int> ReliveColumns() const;
@@ -74,7 +74,7 @@ private:
     std::vector<std::string> Sequences(int column) const;
     LevelSolverPlan Walk(const Run& run, int startColumn, Goal goal, const std::set<Ban>& bans) const;
 
-    const PlatGrid& grid;
+    PlatGrid grid;
     bool tutorial;
     int budget;
     int endColumn = -1;
