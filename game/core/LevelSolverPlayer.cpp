@@ -1,7 +1,7 @@
 #include "LevelSolverPlayer.h"
 
+#include <algorithm>
 #include <map>
-#include <memory>
 
 #include "HeadlessRun.h"
 #include "Hero.h"
