@@ -74,19 +74,7 @@ void Engine::RemoveScene(Scene* scene) {
     if (it == scenes.end()) return;
     StructureChanged();
     for (const auto& root : scene->roots) Disable(*root);
-    std::vector<GameObject*> stack;
-    for (const auto& root : scene->roots) stack.push_back(root.get());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->destroyed = true;
-        for (auto& c : o->components) {
-            if (c->awoken && !c->destroyed) c->OnDestroy();
-            c->destroyed = true;
-            scheduler.CancelAll(c.get());
-        }
-        for (auto& child : o->children) stack.push_back(child.get());
-    }
+    for (const auto& root : scene->roots) MarkDestroyed(*root);
     std::erase_if(destroyQueue, [&](GameObject* o) { return o->scene == scene; });
     for (EngineModule* m : modules) m->SceneUnloading(*scene);
     std::unique_ptr<Scene> owned = std::move(*it);
@@ -177,6 +165,21 @@ void Engine::ActivationChanged(GameObject& object, bool wasActive) {
     }
 }
 
+void Engine::MarkDestroyed(GameObject& root) {
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyed = true;
+        for (auto& c : o->components) {
+            if (c->awoken && !c->destroyed) c->OnDestroy();
+            c->destroyed = true;
+            scheduler.CancelAll(c.get());
+        }
+        for (auto& child : o->children) stack.push_back(child.get());
+    }
+}
+
 void Engine::QueueDestroy(GameObject* object) {
     if (std::find(destroyQueue.begin(), destroyQueue.end(), object) == destroyQueue.end())
         destroyQueue.push_back(object);
@@ -243,18 +246,7 @@ void Engine::FlushDestroyed() {
         for (GameObject* object : batch) {
             if (object->destroyed) continue;
             if (object->ActiveInHierarchy()) Disable(*object);
-            std::vector<GameObject*> stack{object};
-            while (!stack.empty()) {
-                GameObject* o = stack.back();
-                stack.pop_back();
-                o->destroyed = true;
-                for (auto& c : o->components) {
-                    if (c->awoken && !c->destroyed) c->OnDestroy();
-                    c->destroyed = true;
-                    scheduler.CancelAll(c.get());
-                }
-                for (auto& child : o->children) stack.push_back(child.get());
-            }
+            MarkDestroyed(*object);
         }
         for (GameObject* object : batch) {
             auto& owner = object->parent ? object->parent->children : object->scene->roots;

@@ -99,6 +99,8 @@ private:
     void CollectActive(std::vector<Component*>& list) const;
     void RunStarts();
     void FlushDestroyed();
+    // Marks the object and everything below it destroyed, calling OnDestroy where woken.
+    void MarkDestroyed(GameObject& root);
     void ForEachActive(const std::function<void(Component&)>& hook);
     void AwakeAndEnable(GameObject& object);
     void Disable(GameObject& object);
