@@ -1,11 +1,8 @@
 #include "RunReport.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include "Hero.h"
 #include "PlatformPool.h"
-#include "engine/core/Log.h"
+#include "ReportFile.h"
 
 namespace floe {
 
@@ -45,20 +42,6 @@ nlohmann::json RunReport::Json() const {
     return report;
 }
 
-bool RunReport::Write(const std::string& target) const {
-    std::string text = Json().dump() + "\n";
-    if (target == "-") {
-        std::fputs(text.c_str(), stdout);
-        std::fflush(stdout);
-        return true;
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        Log::Error("cannot write the run report to " + target);
-        return false;
-    }
-    return true;
-}
+bool RunReport::Write(const std::string& target) const { return ReportFile::Write(Json(), target, "run report"); }
 
 }  // namespace floe

@@ -1,12 +1,10 @@
 #include "HeadlessSignIn.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include "BaseInfoRequest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/core/ReportFile.h"
 #include "game/store/AppData.h"
 #include "game/store/PrefsManager.h"
 
@@ -46,19 +44,8 @@ void HeadlessSignIn::Update() {
 }
 
 bool HeadlessSignIn::Write(const std::string& target) const {
-    std::string text = (report ? *report : nlohmann::json{{"error", "the sign-in did not finish"}}).dump() + "\n";
-    if (target == "-") {
-        std::fputs(text.c_str(), stdout);
-        std::fflush(stdout);
-        return true;
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        Log::Error("cannot write the sign-in report to " + target);
-        return false;
-    }
-    return true;
+    return ReportFile::Write(report ? *report : nlohmann::json{{"error", "the sign-in did not finish"}}, target,
+                             "sign-in report");
 }
 
 }  // namespace floe
