@@ -131,21 +131,17 @@ class AutoPlayer:
 
     def Play(self):
         height = Rules.Land(tuple(self.pieces[2]), False).height
-        cap = Solver.NO_CAP
         c = 2
         while True:
             landing = Rules.Land(tuple(self.pieces[c + 1]), False)
             if isinstance(landing, str):
                 return Outcome(False, c + 1, landing, self.actions)
-            if Rules.HopKills(height, landing.height) or landing.height > cap:
+            if Rules.HopKills(height, landing.height):
                 return Outcome(False, c + 1, f"hops from {height} to {landing.height}", self.actions)
-            if landing.icicle is not None and height > landing.icicle - Rules.ICICLE_CLEAR_BESIDE:
-                return Outcome(False, c + 1, f"meets the icicle of step {landing.icicle}", self.actions)
             c += 1
             if c == self.end:
                 return Outcome(True, c, "", self.actions)
             height = landing.height
-            cap = landing.icicle - Rules.ICICLE_CLEAR_BESIDE if landing.icicle is not None else Solver.NO_CAP
             self.current = c
             self.MoveOffsets(c + 3)
             try:

@@ -338,8 +338,8 @@ class Builder:
         elif name in ("broken", "hidden", "trap"):
             entries = [Entry(self.Kind(name, c), h)]
         elif name == "icicle":
-            # Hung at the hero's own step: it must be broken whatever the clearance under it.
-            entries = [Entry(fixed, h), Entry(Rules.CLEARABLE_TRAP_TOP, h)]
+            # Hung one step over the hero, where its tip meets the hop: it must be broken.
+            entries = [Entry(fixed, h), Entry(Rules.CLEARABLE_TRAP_TOP, h + Rules.ICICLE_KILLS_BELOW)]
         elif name in ("brokenMove", "trapMove"):
             family = "trap" if name == "trapMove" else rng.choice(["broken", "hidden"])
             heights = ([lo - 1] if lo >= 1 else []) + ([hi + 1] if hi + 1 <= Rules.MAX_HEIGHT else [])

@@ -48,8 +48,8 @@ def Build(beatMap):
     special[broken] = [Entry(Rules.BROKEN_BINGMIAN, 0, added="BrokenIce")]
     Flat(broken + 4, trapTop - 1, 1)
     special[trapBottom] = [Entry(Rules.BINGMIAN_TRAP_BOTTOM, 1, added="TrapBottom")]
-    # The icicle hangs at the hero's own step: it has to be broken.
-    special[trapTop] = [Entry(Rules.BINGMIAN, 1), Entry(Rules.CLEARABLE_TRAP_TOP, 1, added="TrapTop")]
+    # The icicle hangs one step over the hero, where its tip meets the hop: it has to be broken.
+    special[trapTop] = [Entry(Rules.BINGMIAN, 1), Entry(Rules.CLEARABLE_TRAP_TOP, 2, added="TrapTop")]
     Flat(trapTop + 1, end - 1, 1)
     starColumns = [hints[name] - STAR_BEFORE_HINT for name in HINT_ORDER[1:5]]
     columns = []

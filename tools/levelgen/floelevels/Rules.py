@@ -41,11 +41,10 @@ DEADLY_TO_LAND = BREAKING_KINDS | TRAP_KINDS
 NOT_STOOD_ON = {BROKEN_ICICLE, TRAP_TOP, CLEARABLE_TRAP_TOP, ENERGY}
 SHELTER_KINDS = {BINGMIAN, BINGMIAN_TRAP_BOTTOM, VARY_BINGMIAN}
 
-# Clearance under an icicle of step k: the hero may stand at most k - 2 in its column and at most
-# k - 1 in the columns either side (an icicle of step k sits where a star of step k would, and a
-# star of step s is touched from s - 1).
-ICICLE_CLEAR_BELOW = 2
-ICICLE_CLEAR_BESIDE = 1
+# An icicle's tip hangs just under the walking surface of its own step: a hero standing one step
+# below it hops into the tip; lower it passes under, at the step or above the tip is under its feet.
+# Neighbouring columns are not touched by it.
+ICICLE_KILLS_BELOW = 1
 
 Piece = namedtuple("Piece", "kind height pre")  # pre: a two-finger action has acted on it
 
@@ -109,28 +108,27 @@ def StarSeen(column, star):
     return True
 
 
-Landing = namedtuple("Landing", "height icicle stars")  # icicle: lowest unbroken icicle step or None
+Landing = namedtuple("Landing", "height stars")
 
 
 def Land(column, starsShown):
     """Where the hero stands after landing on the column, or the reason it dies there (a text)."""
     standing = [p for p in column if p.kind not in NOT_STOOD_ON and p.kind != END]
     if any(p.kind == END for p in column):
-        return Landing(1, None, 0)  # the end platform counts one step
+        return Landing(1, 0)  # the end platform counts one step
     if not standing:
         return "falls: nothing to stand on"
     height = max(p.height for p in standing)
     for piece in standing:
         if piece.height == height and piece.kind in DEADLY_TO_LAND and not piece.pre:
             return f"lands on an undefused kind {piece.kind}"
-    icicles = [p.height for p in column if p.kind in ICICLE_KINDS]
-    icicle = min(icicles) if icicles else None
-    if icicle is not None and height > icicle - ICICLE_CLEAR_BELOW:
-        return f"hits the icicle of step {icicle} standing at {height}"
+    for piece in column:
+        if piece.kind in ICICLE_KINDS and height == piece.height - ICICLE_KILLS_BELOW:
+            return f"hits the icicle of step {piece.height} standing at {height}"
     stars = 0
     if starsShown:
         stars = sum(1 for p in column if p.kind == ENERGY and StarSeen(column, p) and p.height - 1 == height)
-    return Landing(height, icicle, stars)
+    return Landing(height, stars)
 
 
 def HopKills(fromHeight, toHeight):

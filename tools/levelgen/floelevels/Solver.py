@@ -1,8 +1,7 @@
 """Searches the player's actions column by column and proves that a level can be finished.
 
 Each column is acted on only while the hero stands two columns before it, so the search is a walk
-over the columns whose state is the height the hero stands at and the ceiling an icicle just
-behind leaves for the next column. For every column the reachable piece states after at most
+over the columns whose state is the height the hero stands at. For every column the reachable piece states after at most
 `budget` actions are worked out first (a small breadth-first search over up, down, two-finger).
 """
 
@@ -10,14 +9,13 @@ from collections import namedtuple
 
 from . import Rules
 
-NO_CAP = 99
 TWO_FINGER_HINTS = ("BrokenIce", "TrapBottom", "TrapTop")
 HINT_ACTIONS = {"Up": (Rules.UP,), "Down": (Rules.DOWN,), "DoubleDown": (Rules.DOWN, Rules.DOWN)}
 HINT_ACTIONS.update({name: (Rules.DOUBLE,) for name in TWO_FINGER_HINTS})
 HINT_REPEATS = {"Down": Rules.DOWN, "DoubleDown": Rules.DOWN}  # further actions the hint still allows
 HINT_REPEATS.update({name: Rules.DOUBLE for name in TWO_FINGER_HINTS})
 
-Outcome = namedtuple("Outcome", "height icicle stars actions")  # actions: the tuple of actions made
+Outcome = namedtuple("Outcome", "height stars actions")  # actions: the tuple of actions made
 Result = namedtuple("Result", "ok actions stars plan reason")
 # plan: list of (column, actions, height) for every column from the run's start to the end column
 
@@ -97,7 +95,7 @@ class Run:
                 if isinstance(landing, str):
                     reasons.append(landing)
                     continue
-                key = (landing.height, landing.icicle, landing.stars)
+                key = (landing.height, landing.stars)
                 if key not in best or len(actions) < len(best[key].actions):
                     best[key] = Outcome(*key, actions)
             self.outcomes[c] = sorted(best.values(), key=lambda o: (len(o.actions), o.height, o.stars))
@@ -105,7 +103,7 @@ class Run:
         first = Rules.Land(Rules.MakeColumn(columns[startColumn], False), False)
         if isinstance(first, str):
             raise ValueError(f"column {startColumn}: the hero cannot stand there ({first})")
-        self.first = (first.height, first.icicle - Rules.ICICLE_CLEAR_BESIDE if first.icicle is not None else NO_CAP)
+        self.first = first.height
 
     def Search(self, mostStars=False, noActions=()):
         """The cheapest way to the end (fewest actions, then most stars), or with mostStars the
@@ -114,24 +112,20 @@ class Run:
         def Cost(actions, stars):
             return (-stars, actions) if mostStars else (actions, -stars)
 
-        layers = [{self.first: (Cost(0, 0), None, (), self.first[0])}]
+        layers = [{self.first: (Cost(0, 0), None, (), self.first)}]
         for c in range(self.startColumn + 1, self.endColumn + 1):
             layer = {}
-            for state, (cost, _, _, _) in layers[-1].items():
-                height, cap = state
+            for height, (cost, _, _, _) in layers[-1].items():
                 actionsSoFar, starsSoFar = (cost[1], -cost[0]) if mostStars else (cost[0], -cost[1])
                 for outcome in self.outcomes[c]:
                     if c in noActions and outcome.actions:
                         continue
-                    if Rules.HopKills(height, outcome.height) or outcome.height > cap:
+                    if Rules.HopKills(height, outcome.height):
                         continue
-                    if outcome.icicle is not None and height > outcome.icicle - Rules.ICICLE_CLEAR_BESIDE:
-                        continue
-                    nextCap = outcome.icicle - Rules.ICICLE_CLEAR_BESIDE if outcome.icicle is not None else NO_CAP
-                    key = (outcome.height, nextCap)
+                    key = outcome.height
                     newCost = Cost(actionsSoFar + len(outcome.actions), starsSoFar + outcome.stars)
                     if key not in layer or newCost < layer[key][0]:
-                        layer[key] = (newCost, state, outcome.actions, outcome.height)
+                        layer[key] = (newCost, height, outcome.actions, outcome.height)
             if not layer:
                 return Result(False, None, None, None, self.Why(c, layers[-1]))
             layers.append(layer)
@@ -148,7 +142,7 @@ class Run:
         return Result(True, actions, stars, plan, "")
 
     def Why(self, column, before):
-        heights = sorted({h for h, _ in before})
+        heights = sorted(before)
         deaths = sorted(set(self.deaths[column]))
         reachable = sorted({o.height for o in self.outcomes[column]})
         text = f"column {column}: the hero arrives from heights {heights}"

@@ -81,16 +81,21 @@ class StarTest(unittest.TestCase):
 class LandingTest(unittest.TestCase):
     def test_landings(self):
         cases = [
-            ("plain", Column((1, 2, False)), (2, None, 0)),
+            ("plain", Column((1, 2, False)), (2, 0)),
             ("undefused trap", Column((7, 1, False)), None),
-            ("sprung trap", Column((7, 1, True)), (1, None, 0)),
+            ("sprung trap", Column((7, 1, True)), (1, 0)),
             ("hidden breaking ice", Column((13, 0, False)), None),
             ("only a star", Column((11, 2, False)), None),
-            ("two below an icicle", Column((1, 1, False), (9, 3, False)), (1, 3, 0)),
+            ("two below an icicle", Column((1, 1, False), (9, 3, False)), (1, 0)),
             ("one below an icicle", Column((1, 2, False), (9, 3, False)), None),
-            ("star reached from one below", Column((2, 2, False), (11, 3, False)), (2, None, 1)),
-            ("star too high", Column((2, 1, False), (11, 3, False)), (1, None, 0)),
-            ("end platform", Column((12, 0, False),), (1, None, 0)),
+            ("one below a breakable icicle", Column((1, 2, False), (10, 3, False)), None),
+            ("one below a broken icicle", Column((1, 2, False), (0, 3, True)), (2, 0)),
+            ("at the icicle's step: its tip is under the feet", Column((1, 3, False), (10, 3, False)), (3, 0)),
+            ("above the icicle", Column((1, 4, False), (9, 3, False)), (4, 0)),
+            ("one below the higher of two icicles", Column((1, 2, False), (9, 1, False), (9, 3, False)), None),
+            ("star reached from one below", Column((2, 2, False), (11, 3, False)), (2, 1)),
+            ("star too high", Column((2, 1, False), (11, 3, False)), (1, 0)),
+            ("end platform", Column((12, 0, False),), (1, 0)),
         ]
         for name, column, expected in cases:
             with self.subTest(name):

@@ -43,21 +43,26 @@ class SolverTest(unittest.TestCase):
         self.assertEqual(Acted(Solver.Run(level, 2).Search()), [(6, "XU")])
 
     def test_icicle_clearance(self):
-        # Under an icicle of 3 the hero stands at most at 1, beside it at most at 2.
+        # An icicle of 3 kills only a hero standing at 2 in its own column.
         cases = [
-            ("under at 1, beside at 2", (1, 2, [Entry(1, 1), Entry(9, 3)], 2, 1), True),
+            ("under at 1", (1, 2, [Entry(1, 1), Entry(9, 3)], 2, 1), True),
             ("under at 2", (1, 2, [Entry(1, 2), Entry(9, 3)], 2, 1), False),
-            ("at 3 before it", (2, 3, [Entry(1, 2), Entry(9, 4)], 2, 1), True),
-            ("at 3 after it", (1, 2, [Entry(1, 2), Entry(9, 4)], 3, 2), True),
-            ("at 4 just after an icicle of 4", (2, 3, [Entry(1, 3), Entry(9, 5)], 4, 3, 2), True),
-            ("at 3 beside an icicle of 3", (1, 2, [Entry(1, 1), Entry(9, 3)], 2, 3, 2, 1), True),
-            ("icicle of 3 with 3 behind", (1, 2, 3, 2, [Entry(1, 1), Entry(9, 3)], 1), True),
-            ("icicle of 2 right after 2", (1, 2, [Entry(1, 1), Entry(9, 2)], 1), False),
+            ("at 3, the icicle's own step", (2, 3, [Entry(1, 3), Entry(9, 3)], 3, 2), True),
+            ("at 3 on both sides, 2 under it", (2, 3, [Entry(1, 2), Entry(9, 3)], 3, 2), False),
+            ("at 4 beside it, 3 under it", (2, 3, 4, [Entry(1, 3), Entry(9, 3)], 4, 3, 2), True),
         ]
         for name, middle, finishable in cases:
             with self.subTest(name):
                 level = Level(0, 0, 0, 0, 1, *middle, 1)
                 self.assertEqual(Solver.Run(level, 1).Search().ok, finishable)
+
+    def test_breakable_icicle_one_step_over_the_hero_must_be_broken(self):
+        # A pillar at 1 under a kind-10 icicle of 2: left alone the hero meets it; one break clears it.
+        # At the hero's own step (1) the same icicle needs nothing.
+        for icicle, acted in [(2, [(6, "X")]), (1, [])]:
+            with self.subTest(icicle=icicle):
+                level = Level(0, 0, 0, 1, 1, 1, [Entry(1, 1), Entry(10, icicle)], 1, 1)
+                self.assertEqual(Acted(Solver.Run(level, 1).Search()), acted)
 
     def test_offsets_move_from_column_six(self):
         # The offset of column 5 never moves in a run from the start; that of column 6 does.
