@@ -4,13 +4,17 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicSource.h"
 #include "game/audio/MusicVolume.h"
+#include "game/core/BearDie.h"
 #include "game/core/ButtonAction.h"
 #include "game/core/CameraController.h"
 #include "game/core/DieCollision.h"
+#include "game/core/GameRunner.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/GuideData.h"
 #include "game/core/Halo.h"
 #include "game/core/Hero.h"
 #include "game/core/Platform.h"
+#include "game/core/ShuiHua.h"
 #include "game/core/PlatformPool.h"
 #include "game/core/ShatterIce.h"
 #include "game/core/Stampede.h"
@@ -33,6 +37,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<GuideData>("GuideData");
     registry.Register<Halo>("Halo");
     registry.Register<Hero>("Hero");
+    registry.Register<BearDie>("BearDie");
+    registry.Register<ShuiHua>("ShuiHua");
+    registry.Register<GameRunner>("GameRunner");
+    registry.Register<GameSceneManager>("GameSceneManager");
     registry.Register<Platform>("Platform");
     registry.Register<PlatformPool>("PlatformPool");
     registry.Register<ShatterIce>("ShatterIce");

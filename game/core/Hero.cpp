@@ -5,8 +5,11 @@
 #include <cstdlib>
 
 #include "AudioLink.h"
+#include "BearDie.h"
 #include "CameraController.h"
 #include "CounterLink.h"
+#include "GameRunner.h"
+#include "GameSceneManager.h"
 #include "Halo.h"
 #include "IDS.h"
 #include "Platform.h"
@@ -19,9 +22,12 @@
 #include "TutorialLink.h"
 #include "WeatherLink.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Armature.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,6 +72,7 @@ void MoveSteps(Platform& piece, int steps) {
 void Hero::Load(FieldReader& f) {
     f.Read("autoPlay", autoPlay);
     f.Read("delayTime", delayTime);
+    f.Read("bearDie", bearDie);
 }
 
 Hero* Hero::Of(GameObject* object) {
@@ -79,6 +86,9 @@ void Hero::Awake() {
     boxCollider = Object().GetComponent<BoxCollider>();
     if (GameObject* blank = Object().FindChild("blank_area")) blankArea = blank->GetComponent<BoxCollider>();
     animator = Object().GetComponentInChildren<Animator>(true);
+    roleId = PrefsManager::GetCharacter();
+    // Role 4's win animation is drawn squeezed; its skeleton makes up for it.
+    if (GameObject* win = Object().FindChild("Win"); win && roleId == 4) win->GetTransform().localScale = {0.4f, 0.43f, 1};
     vecHero = GetTransform().Position();
     ReStart();
     if (AudioLink* audio = AudioLink::Current()) audio->InitAudio(0);
@@ -86,7 +96,17 @@ void Hero::Awake() {
 
 void Hero::Start() {
     if (PlatformPool* pool = PlatformPool::Existing()) pool->HeroPosition(currentIndex);
+    if (GameObject* copy = bearDie.Valid() ? bearDie.Instantiate(&GetTransform()) : nullptr) {
+        death = Handle<BearDie>(copy->GetComponent<BearDie>());
+        copy->SetActive(false);
+    }
 }
+
+GameObject* Hero::RoleModel() const { return animator ? &animator->Object() : nullptr; }
+
+BearDie* Hero::Death() const { return death.Get(); }
+
+Armature* Hero::Win() const { return armatureComponent.Get(); }
 
 void Hero::ReStart() {
     if (body) {
@@ -103,11 +123,18 @@ void Hero::ReStart() {
     if (blankArea) blankArea->SetEnabled(true);
     if (animator) {
         animator->Object().SetActive(true);
+        animator->speed = 1;
         animator->SetBool("Trigger", false);
         animator->Play("Idle");
         animator->SetTrigger("ReStart");
     }
     ShowChild(Object(), "FallDownDie", false);
+    if (BearDie* d = death.Get()) d->Stop();
+    // A restart inside the win's wait for its result must not show that result on the new run.
+    if (resultCall) Engine::Current().Calls().Cancel(resultCall);
+    resultCall = 0;
+    if (Armature* win = armatureComponent.Get()) win->Stop();
+    ShowChild(Object(), "Win", false);
     if (CounterLink* counters = CounterLink::Current()) counters->ResetEnergy();
     operation.clear();
     pendingCount = 0;
@@ -127,7 +154,11 @@ void Hero::OnCollisionEnter(const Collision& collision) {
 
 void Hero::FixedUpdate() { TakeLandings(); }
 
-void Hero::Update() { TakeLandings(); }
+void Hero::Update() {
+    TakeLandings();
+    // Until a result screen takes the run over, Escape is the way to play again.
+    if (!RunLink::Current() && Input::BackPressed()) RestartGame();
+}
 
 void Hero::TakeLandings() {
     int count = pendingCount;
@@ -149,7 +180,7 @@ void Hero::Landing(Platform& piece) {
     if (currentIndex == pool->EndIndex()) return;  // the end platform handles success
     DisableTip(currentIndex + 1);
     PlatformHeightChange(currentIndex + 1);
-    if (RunLink* run = RunLink::Current(); run && run->IsTest()) autoPlay = true;
+    if (GameSceneManager::InTest()) autoPlay = true;
     if (autoPlay) AutoPlay();
     if (body) {
         body->SetVelocity({0, 0});
@@ -492,16 +523,120 @@ void Hero::HeroDie(DieType type) {
     if (body) body->SetVelocity({0, 0});
     for (int i = 1; i <= 3; ++i) DisableTip(currentIndex + i);
     if (AudioLink* audio = AudioLink::Current()) audio->PlayFail();
-    if (RunLink* run = RunLink::Current()) run->HeroDied(type);
+
+    if (animator) animator->speed = 0;
+    if (boxCollider) boxCollider->SetEnabled(false);
+    if (blankArea) blankArea->SetEnabled(false);
+    GameObject* model = RoleModel();
+    Vec3 at = model ? model->GetTransform().Position() : GetTransform().Position();
+    if (type == DIE_COLLISION && model) model->SetActive(false);
+    if (BearDie* d = death.Get()) {
+        d->Object().SetActive(true);
+        d->Play(body, at, type);
+    }
+
+    if (GameSceneManager::InTest()) {
+        GameRunner::Instance()->Wait(TEST_RETURN_DELAY, [] {
+            if (GameSceneManager* manager = GameSceneManager::Existing()) manager->ReturnToEditor();
+        });
+        return;
+    }
+    RunLink* run = RunLink::Current();
+    if (run) run->GameOver(false);
+    PlatformPool* pool = PlatformPool::Existing();
+    if (!pool || !pool->CanRelive()) {
+        PrefsManager::SetUnlimitedDieTimes();
+        if (run) run->SaveRun();
+    }
+}
+
+void Hero::ReliveShow() {
+    if (!isGameOver || succeeded || GameSceneManager::InTest()) return;
+    PlatformPool* pool = PlatformPool::Existing();
+    if (pool && pool->CanRelive()) {
+        if (RunLink* run = RunLink::Current()) run->ShowRelive([life = LifeToken(), this] {
+            if (!life.expired()) ReliveCancel();
+        });
+        return;
+    }
+    ShowR1();
+}
+
+void Hero::ReliveCancel() {
+    PrefsManager::SetUnlimitedDieTimes();
+    if (RunLink* run = RunLink::Current()) run->SaveRun();
+    ShowR1();
+}
+
+float Hero::Progress(int distance, int platLength) {
+    if (platLength <= 3) return 0;
+    return float(distance) * 100.0f / float(platLength - 3);
+}
+
+void Hero::ShowResult() {
+    resultCall = 0;
+    ShowR1();
+}
+
+void Hero::ShowR1() {
+    RunLink* run = RunLink::Current();
+    PlatformPool* pool = PlatformPool::Existing();
+    float progress = Progress(run ? run->Distance() : 0, pool ? pool->PlatLength() : 0);
+    if (Armature* win = armatureComponent.Get(); win && win->IsPlaying()) {
+        win->Stop();
+        ShowChild(Object(), "Win", false);
+        progress = 100;
+    }
+    if (run) run->ShowResult(progress);
+    if (body) body->SetType(BodyType::STATIC);
+    if (WeatherLink* weather = WeatherLink::Current()) weather->Reset();
 }
 
 void Hero::HeroSuccess() {
     if (isGameOver) return;
     isGameOver = true;
     succeeded = true;
-    if (body) body->SetVelocity({0, 0});
+    RunLink* run = RunLink::Current();
+    if (run) run->SaveRun();
     if (AudioLink* audio = AudioLink::Current()) audio->PlayWin();
-    if (RunLink* run = RunLink::Current()) run->HeroSucceeded();
+    if (body) body->SetVelocity({0, 0});
+    if (animator) animator->speed = 0;
+    if (GameObject* model = RoleModel()) model->SetActive(false);
+    ShowWin();
+    resultCall = Engine::Current().Calls().Delay(RESULT_DELAY, [this] { ShowResult(); }, this);
+    if (run) run->GameOver(true);
+}
+
+void Hero::ShowWin() {
+    GameObject* host = Object().FindChild("Win");
+    if (!host) return;
+    if (!armatureComponent.Get() && !winTried) {
+        winTried = true;
+        std::string name = "win" + std::to_string(roleId);
+        auto* armature = host->AddComponent<Armature>();
+        if (Status loaded = armature->Load("Skeletal/" + name + "/" + name + "_ske", WIN_SCALE); loaded) {
+            armatureComponent = Handle<Armature>(armature);
+        } else {
+            Log::Warning("win animation: " + loaded.ErrorMessage());
+            host->DestroyComponent(armature);
+        }
+    }
+    Armature* win = armatureComponent.Get();
+    if (!win) return;
+    host->GetTransform().localPosition = {0, 0, 0};
+    host->SetActive(true);
+    win->Play("Play");
+}
+
+void Hero::RestartGame() {
+    if (!isGameBegin || !isGameOver) return;
+    if (PlatformPool* pool = PlatformPool::Existing()) pool->ReStart(currentIndex);
+    ReStart();
+    if (CameraController* camera = CameraController::Existing()) camera->ReStart();
+    if (TriggerLine* line = TriggerLine::Existing()) line->ReStart();
+    if (CounterLink* counters = CounterLink::Current()) counters->SetDistance(0);
+    if (AudioLink* audio = AudioLink::Current()) audio->InitAudio(0);
+    if (RunLink* run = RunLink::Current()) run->RunRestarted();
 }
 
 }  // namespace floe

@@ -13,11 +13,15 @@
 #include "GameController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/SingleInstance.h"
 
 namespace floe {
 
 class Animator;
+class Armature;
+class BearDie;
 class BoxCollider;
 class Collider;
 class Platform;
@@ -48,6 +52,11 @@ public:
     // Scene settings.
     bool autoPlay = false;
     float delayTime = 0;  // seconds between the first hop and the music
+    Prefab bearDie;       // the death object's template
+
+    static constexpr float WIN_SCALE = 0.01f;   // skeleton units of the win animation
+    static constexpr float RESULT_DELAY = 2.0f;  // seconds from success to the result
+    static constexpr float TEST_RETURN_DELAY = 1.0f;
 
     void Load(FieldReader& fields) override;
     void Awake() override;
@@ -71,6 +80,22 @@ public:
     void HeroDie(DieType type);
     void HeroSuccess();
     void ReStart();
+    // After the splash: the relive offer when the pool has a relive pillar behind, else the result.
+    void ReliveShow();
+    // The relive offer was declined or ran out: the run's end is counted and stored.
+    void ReliveCancel();
+    // A new run of the same level, once the run has begun and is over.
+    void RestartGame();
+    // The result after a win (scheduled by the win animation).
+    void ShowResult();
+    // distance x 100 / (columns - 3): how far the run got, in percent.
+    static float Progress(int distance, int platLength);
+
+    int RoleId() const { return roleId; }
+    GameObject* RoleModel() const;
+    BearDie* Death() const;
+    // The win animation, once a success has built it.
+    Armature* Win() const;
 
     bool IsGameBegin() const { return isGameBegin; }
     bool IsGameOver() const { return isGameOver; }
@@ -106,11 +131,18 @@ private:
     MaxHeight GetMaxHeight(int column) const;
     std::vector<Platform*>* Column(int column) const;
     void ShowHalo(bool right, bool left, bool effect) const;
+    void ShowWin();
+    void ShowR1();
 
     Rigidbody* body = nullptr;
     BoxCollider* boxCollider = nullptr;
     BoxCollider* blankArea = nullptr;
     Animator* animator = nullptr;
+    int roleId = 1;
+    Handle<BearDie> death;
+    Handle<Armature> armatureComponent;
+    bool winTried = false;  // a missing win animation is reported once, not at every success
+    CallId resultCall = 0;
     Vec3 vecHero;
     float lastY = 0;
     bool isGameBegin = false;

@@ -1,8 +1,10 @@
-// What a run hands over once the hero's motion has ended it: the death and win animations,
-// the result screen, storing the run, the editor's test mode. The run-lifecycle controller
-// registers itself here. With none registered a run simply stops where it ended: the hero's
-// state says how, and nothing is shown or stored.
+// What a run hands over once the hero's lifecycle has played its part: the result screen, the
+// relive offer and the stored run. The result screen registers itself here. With none
+// registered a finished run stops after its death or win animation: nothing is shown or
+// stored, and Escape restarts it.
 #pragma once
+
+#include <functional>
 
 #include "GameController.h"
 #include "LinkSlot.h"
@@ -18,14 +20,22 @@ public:
     static void Unregister(const RunLink* implementation) { Slot().Clear(implementation); }
     static RunLink* Current() { return Slot().Get(); }
 
-    // The level is being tested from the editor (the hero then plays by itself).
+    // The level is being tested from the editor (answered from GameSceneManager).
     virtual bool IsTest() const = 0;
     // The result screen is up and holds the game (touches do nothing).
     virtual bool Paused() const = 0;
-    // The hero died: it is over, stopped, its hints are off and the fail sound played.
-    virtual void HeroDied(DieType type) = 0;
-    // The hero reached the end platform: it is over and stopped.
-    virtual void HeroSucceeded() = 0;
+    // The run ended in success or death (the result screen prepares itself).
+    virtual void GameOver(bool success) = 0;
+    // Shows the result with the run's progress in percent.
+    virtual void ShowResult(float progress) = 0;
+    // Offers a relive; `cancel` is called when it is declined or runs out.
+    virtual void ShowRelive(std::function<void()> cancel) = 0;
+    // Stores the run's end (once per run: death without relive, declined relive, success).
+    virtual void SaveRun() = 0;
+    // The run's distance counter.
+    virtual int Distance() const = 0;
+    // A new run of the level began (the relive offer and the scenery start over).
+    virtual void RunRestarted() = 0;
 
 private:
     static LinkSlot<RunLink>& Slot() {
