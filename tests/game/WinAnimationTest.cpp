@@ -1,5 +1,6 @@
 // The four roles' win animations from data/Skeletal, loaded the way the game shows them (scale
-// 0.01, role 4 on its squeezed host), played once and drawn off-screen.
+// 0.01, role 4 on its squeezed host), played once and drawn off-screen; and the night sky's
+// star twinkles, shown against the same sky.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -11,7 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Armature.h"
+#include "engine/anim/ClipLibrary.h"
 #include "engine/app/AppSession.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/GameObject.h"
@@ -192,6 +195,45 @@ TEST_F(WinAnimationTest, MidAnimationDrawsEveryBear) {
         EXPECT_GT(fur, all / 3) << "role " << role << ": the body is drawn where its part is";
     }
     SDL_FreeSurface(shot);
+}
+
+TEST_F(WinAnimationTest, StarTwinklesLoopAtTheirLengthsOnAlphaAndScale) {
+    struct Case {
+        const char* clip;
+        float length;
+    };
+    const Case cases[] = {{"Star36", 3.6f}, {"Star50", 5.0f}, {"Star72", 7.2f}, {"Star100", 10.0f}};
+    LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        std::string path = std::string("clips/Game/Stars/") + c.clip;
+        Result<ClipPtr> clip = ClipLibrary::Load(path);
+        ASSERT_TRUE(clip.Ok());
+        EXPECT_FLOAT_EQ(clip.Value()->length, c.length);
+        EXPECT_EQ(clip.Value()->wrap, WrapMode::LOOP);
+
+        GameObject* star = GameObject::Create(c.clip);
+        auto* picture = star->AddComponent<SpriteRenderer>();
+        picture->SetPicture("Pictures/Game/Weather/xingxing");
+        auto* twinkle = star->AddComponent<Animation>();
+        ASSERT_TRUE(twinkle->AddClip(path));
+        ASSERT_TRUE(twinkle->Play(c.clip));
+        float dimmest = 1, brightest = 0, smallest = 9, largest = 0;
+        int frames = int(c.length * 1.5f / GameClock::FRAME_TIME);
+        for (int f = 0; f < frames; ++f) {
+            session.Step();
+            dimmest = std::min(dimmest, picture->color.a);
+            brightest = std::max(brightest, picture->color.a);
+            smallest = std::min(smallest, star->GetTransform().localScale.x);
+            largest = std::max(largest, star->GetTransform().localScale.x);
+        }
+        EXPECT_TRUE(twinkle->IsPlaying()) << "loops past its length";
+        EXPECT_GT(brightest - dimmest, 0.4f);
+        EXPECT_GT(largest - smallest, 0.2f);
+        EXPECT_GT(dimmest, 0.1f) << "never quite goes out";
+        EXPECT_FALSE(picture->picture.IsPlaceholder(star));
+    }
+    for (const auto& line : log.Lines()) EXPECT_LT(line.level, LogLevel::WARNING) << line.text;
 }
 
 }  // namespace
