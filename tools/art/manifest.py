@@ -105,6 +105,10 @@ for i in range(4):
 for i in range(1,5):
     add(f'{G}/FloatIce/float_ice_{i}',None,'iceArray: floating ice chunk')
 add(f'{S}/guide_black',[1300,650],'"GuideBlack": tutorial darkening sheet over the scenery',[0,0])
+W=f'{G}/Weather'
+add(f'{W}/meteor',[236,16],'meteor template: the streak (head on +x, tail behind it)',[0,0],'points along +x; a turn of -85 degrees sends it down, slightly forward')
+add(f'{W}/xingxing',[16,16],'xingxing template: one star of the twinkling star field',[0,0],'soft; twinkled by clips/Game/Stars/Star36, Star50, Star72, Star100')
+add(f'{W}/snowflake',[12,12],'SnowDropParticle (under Snow): snowflake particle',[0,0],'drawn white; tint and fade it in the emitter')
 for e in E:
     if e['pivot'] is None: e['pivot']=[e['size'][0]//2 if e['size'][0]%2==0 else e['size'][0]/2, e['size'][1]//2 if e['size'][1]%2==0 else e['size'][1]/2]
 # every picture must be listed exactly once
