@@ -5,9 +5,9 @@
 #include "engine/audio/AudioClipField.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/JsonManager.h"
 #include "game/core/LevelManager.h"
-#include "game/core/RunLink.h"
 #include "game/online/RunTimeControl.h"
 #include "game/store/AppData.h"
 #include "game/store/LevelProgress.h"
@@ -55,7 +55,7 @@ void AudioManager::OnDestroy() {
 
 std::string AudioManager::BackgroundPath() {
     if (RunTimeControl::Instance()->Guide()) return TUTORIAL_BG;
-    if (RunLink* run = RunLink::Current(); run && run->IsTest())
+    if (GameSceneManager::InTest())
         return std::string(MAIN_BG) + JsonManager::Instance().TestMusicName();
     // No level chosen plays the level reader's default level, so it gets that level's music.
     std::string name = LevelManager::Instance().LevelJsonName().value_or(JsonManager::DEFAULT_LEVEL);

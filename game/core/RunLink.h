@@ -20,8 +20,6 @@ public:
     static void Unregister(const RunLink* implementation) { Slot().Clear(implementation); }
     static RunLink* Current() { return Slot().Get(); }
 
-    // The level is being tested from the editor (answered from GameSceneManager).
-    virtual bool IsTest() const = 0;
     // The result screen is up and holds the game (touches do nothing).
     virtual bool Paused() const = 0;
     // The run ended in success or death (the result screen prepares itself).

@@ -25,7 +25,6 @@ public:
     RecordingRunLink() { RunLink::Register(this, nullptr); }
     ~RecordingRunLink() override { RunLink::Unregister(this); }
 
-    bool IsTest() const override { return false; }
     bool Paused() const override { return false; }
     void GameOver(bool success) override { calls.push_back(success ? "over:success" : "over:death"); }
     void ShowResult(float p) override {
