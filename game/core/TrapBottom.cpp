@@ -1,8 +1,8 @@
 #include "TrapBottom.h"
 
+#include "TrapCollider.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 
 namespace floe {
 namespace {
@@ -28,22 +28,10 @@ void TrapBottom::Awake() {
     }
 }
 
-BoxCollider* TrapBottom::Collider() const { return Object().GetComponent<BoxCollider>(); }
-
-bool TrapBottom::Armed() const {
-    BoxCollider* box = Collider();
-    return box && box->Enabled();
-}
+bool TrapBottom::Armed() const { return TrapCollider::Armed(Object()); }
 
 void TrapBottom::ReStart() {
-    // The collider is made once and afterwards only switched, so a reused piece allocates nothing.
-    BoxCollider* box = Collider();
-    if (!box) {
-        box = Object().AddComponent<BoxCollider>();
-        box->SetOffset(COLLIDER_OFFSET);
-        box->SetSize(COLLIDER_SIZE);
-    }
-    box->SetEnabled(true);
+    TrapCollider::Arm(Object(), COLLIDER_OFFSET, COLLIDER_SIZE);
     Show(xianjing, true);
     Show(highlight, true);
     Show(pieceGlow, false);
@@ -59,7 +47,7 @@ void TrapBottom::HighLightReset() {
 void TrapBottom::Play() {
     Show(xianjing, false);
     Show(highlight, false);
-    if (BoxCollider* box = Collider()) box->SetEnabled(false);  // harmless from now on
+    TrapCollider::Disarm(Object());  // harmless from now on
     Show(pieceGlow, true);
     Show(trapAnim, true);
     if (animation) animation->Play(BREAK_CLIP, 1);

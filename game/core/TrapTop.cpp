@@ -1,8 +1,8 @@
 #include "TrapTop.h"
 
+#include "TrapCollider.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 
 namespace floe {
 namespace {
@@ -23,22 +23,10 @@ void TrapTop::Awake() {
     animation = trapAnim ? trapAnim->GetComponent<Armature>() : nullptr;
 }
 
-BoxCollider* TrapTop::Collider() const { return Object().GetComponent<BoxCollider>(); }
-
-bool TrapTop::Armed() const {
-    BoxCollider* box = Collider();
-    return box && box->Enabled();
-}
+bool TrapTop::Armed() const { return TrapCollider::Armed(Object()); }
 
 void TrapTop::ReStart() {
-    // The collider is made once and afterwards only switched, so a reused piece allocates nothing.
-    BoxCollider* box = Collider();
-    if (!box) {
-        box = Object().AddComponent<BoxCollider>();
-        box->SetOffset(COLLIDER_OFFSET);
-        box->SetSize(COLLIDER_SIZE);
-    }
-    box->SetEnabled(true);
+    TrapCollider::Arm(Object(), COLLIDER_OFFSET, COLLIDER_SIZE);
     Show(xianjing, true);
     Show(faguang, true);
     Show(trapAnim, false);
@@ -53,7 +41,7 @@ void TrapTop::HighLightReset() {
 void TrapTop::Play() {
     Show(xianjing, false);
     Show(faguang, false);
-    if (BoxCollider* box = Collider()) box->SetEnabled(false);
+    TrapCollider::Disarm(Object());
     Show(trapAnim, true);
     if (animation) animation->Play(BREAK_CLIP, 1);
 }

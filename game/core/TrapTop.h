@@ -7,7 +7,6 @@
 namespace floe {
 
 class Armature;
-class BoxCollider;
 class GameObject;
 
 class TrapTop : public Component {
@@ -24,7 +23,6 @@ public:
     bool Armed() const;
 
 private:
-    BoxCollider* Collider() const;
     GameObject* xianjing = nullptr;
     GameObject* faguang = nullptr;
     GameObject* faguangOff = nullptr;
