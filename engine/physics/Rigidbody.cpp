@@ -125,7 +125,15 @@ void Rigidbody::ApplyMass() {
     body->ResetMassData();
     b2MassData data;
     body->GetMassData(&data);
-    if (data.mass <= 0) return;
+    if (data.mass <= 0) {
+        // No shape left (its colliders are off): Box2D weighs gravity by mass, so a massless
+        // dynamic body would hang in the air. It keeps the scene's mass and falls, unturned.
+        data.mass = mass;
+        data.center = b2Vec2_zero;
+        data.I = 0;
+        body->SetMassData(&data);
+        return;
+    }
     data.I *= mass / data.mass;
     data.mass = mass;
     body->SetMassData(&data);

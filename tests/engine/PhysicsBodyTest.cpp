@@ -30,6 +30,17 @@ TEST_F(PhysicsBodyTest, GravityScaleSetsHowFastABodyFalls) {
     }
 }
 
+TEST_F(PhysicsBodyTest, ABodyWhoseCollidersAreOffStillFalls) {
+    // A dead hero's colliders are switched off, and it must still fall into the water.
+    GameObject* box = Box("Box", {0, 10, 0}, {1, 1}, BodyType::DYNAMIC);
+    StepPhysics(1);
+    box->GetComponent<BoxCollider>()->SetEnabled(false);
+    float before = box->GetTransform().Position().y;
+    StepPhysics(25);
+    EXPECT_LT(box->GetTransform().Position().y, before - 0.5f);
+    EXPECT_LT(box->GetComponent<Rigidbody>()->Velocity().y, -1.0f);
+}
+
 TEST_F(PhysicsBodyTest, GravityIsASettingOfTheWorld) {
     EXPECT_EQ(physics.Gravity(), PhysicsModule::DEFAULT_GRAVITY);
     physics.SetGravity({0, -10.2f});

@@ -86,6 +86,8 @@ TEST_F(RunLifecycleTest, ACollisionLiftsTheBearTurnsItAndGivesItsGravityBackAfte
     EXPECT_NEAR(HeroY() - diedAt, 1.0f, 1e-4) << "still hanging";
     ASSERT_TRUE(StepUntil([&] { return TheHero()->Body()->GravityScale() > 0; }, 10));
     EXPECT_EQ(TheHero()->Body()->GravityScale(), 4) << "its own gravity back";
+    ASSERT_TRUE(StepUntil([&] { return HeroY() < -2.52f; }, 90)) << "falls into the water";
+    ASSERT_TRUE(StepUntil([&] { return link.calls.back() == "result"; }, 90)) << "the splash hands on to the result";
 }
 
 TEST_F(RunLifecycleTest, ASplashShowsEachFrameForOneAndAHalfPhysicsStepsThenHandsOn) {
