@@ -6,6 +6,13 @@
 
 namespace floe {
 
+Mixer::Command Mixer::For(Command::Kind kind, int voice) {
+    Command c;
+    c.kind = kind;
+    c.voice = int16_t(voice);
+    return c;
+}
+
 Mixer::Mixer(int rate, bool isRealtime) : sampleRate(rate), realtime(isRealtime), clock(rate) {
     for (int v = MAX_VOICES - 1; v >= 0; --v) freeVoices.push_back(v);
 }
@@ -32,9 +39,7 @@ void Mixer::Flush() {
 
 uint64_t Mixer::Start(int voice, const std::shared_ptr<AudioClip>& clip, double position, double step, float gain,
                       bool loop) {
-    Command c;
-    c.kind = Command::Kind::START;
-    c.voice = int16_t(voice);
+    Command c = For(Command::Kind::START, voice);
     c.position = position;
     c.step = step;
     c.gain = gain;
@@ -50,55 +55,39 @@ uint64_t Mixer::Start(int voice, const std::shared_ptr<AudioClip>& clip, double 
 }
 
 uint64_t Mixer::Seek(int voice, double position) {
-    Command c;
-    c.kind = Command::Kind::SEEK;
-    c.voice = int16_t(voice);
+    Command c = For(Command::Kind::SEEK, voice);
     c.position = position;
     return Send(c);
 }
 
 uint64_t Mixer::Pause(int voice) {
-    Command c;
-    c.kind = Command::Kind::PAUSE;
-    c.voice = int16_t(voice);
-    return Send(c);
+    return Send(For(Command::Kind::PAUSE, voice));
 }
 
 uint64_t Mixer::Resume(int voice) {
-    Command c;
-    c.kind = Command::Kind::RESUME;
-    c.voice = int16_t(voice);
-    return Send(c);
+    return Send(For(Command::Kind::RESUME, voice));
 }
 
 uint64_t Mixer::SetGain(int voice, float gain) {
-    Command c;
-    c.kind = Command::Kind::GAIN;
-    c.voice = int16_t(voice);
+    Command c = For(Command::Kind::GAIN, voice);
     c.gain = gain;
     return Send(c);
 }
 
 uint64_t Mixer::SetStep(int voice, double step) {
-    Command c;
-    c.kind = Command::Kind::STEP;
-    c.voice = int16_t(voice);
+    Command c = For(Command::Kind::STEP, voice);
     c.step = step;
     return Send(c);
 }
 
 uint64_t Mixer::SetLoop(int voice, bool loop) {
-    Command c;
-    c.kind = Command::Kind::LOOP;
-    c.voice = int16_t(voice);
+    Command c = For(Command::Kind::LOOP, voice);
     c.loop = loop;
     return Send(c);
 }
 
 uint64_t Mixer::Release(int voice) {
-    Command c;
-    c.kind = Command::Kind::RELEASE;
-    c.voice = int16_t(voice);
+    Command c = For(Command::Kind::RELEASE, voice);
     uint64_t seq = Send(c);
     auto& held = voiceClips[size_t(voice)];
     if (held) retired.push_back({seq, std::move(held)});

@@ -113,6 +113,8 @@ private:
         std::shared_ptr<AudioClip> clip;
     };
 
+    // A command for one voice; the caller fills in its value.
+    static Command For(Command::Kind kind, int voice);
     uint64_t Send(Command command);
     void Flush();
     void Apply(const Command& command);
