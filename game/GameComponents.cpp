@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/UiActions.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicSource.h"
 #include "game/audio/MusicVolume.h"
@@ -8,6 +9,8 @@
 #include "game/core/ButtonAction.h"
 #include "game/core/CameraController.h"
 #include "game/core/DieCollision.h"
+#include "game/core/Distance.h"
+#include "game/core/Energy.h"
 #include "game/core/GameRunner.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/GuideData.h"
@@ -25,6 +28,7 @@
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/RunTimeControl.h"
 #include "game/screens/Language.h"
+#include "game/screens/Relive.h"
 
 namespace floe {
 
@@ -53,6 +57,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AudioManager>("AudioManager");
     registry.Register<MusicSource>("MusicSource");
     registry.Register<MusicVolume>("MusicVolume");
+    registry.Register<Energy>("Energy");
+    registry.Register<Distance>("Distance");
+    registry.Register<Relive>("Relive");
+    UiActions::Register<Relive>("Relive", "FreeContinue", &Relive::FreeContinue);
 }
 
 }  // namespace floe

@@ -31,10 +31,10 @@ Status HeadlessRun::ChooseLevel(const std::string& level) {
     return Status::Success();
 }
 
-void HeadlessRun::AutoPlay(Engine& engine) {
-    engine.Calls().Repeat(0, GameClock::FIXED_STEP, [] {
+void HeadlessRun::AutoPlay(Engine& engine, std::function<bool()> ready) {
+    engine.Calls().Repeat(0, GameClock::FIXED_STEP, [ready = std::move(ready)] {
         Hero* hero = Hero::Existing();
-        if (!hero) return;
+        if (!hero || (ready && !ready())) return;
         hero->autoPlay = true;
         if (hero->BlInit() && !hero->IsGameBegin() && !hero->IsGameOver()) hero->StartGame();
     });

@@ -7,7 +7,8 @@
 #include "AudioLink.h"
 #include "BearDie.h"
 #include "CameraController.h"
-#include "CounterLink.h"
+#include "Distance.h"
+#include "Energy.h"
 #include "GameRunner.h"
 #include "GameSceneManager.h"
 #include "Halo.h"
@@ -31,6 +32,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/screens/Relive.h"
 #include "game/store/PrefsManager.h"
 
 namespace floe {
@@ -73,6 +75,7 @@ void Hero::Load(FieldReader& f) {
     f.Read("autoPlay", autoPlay);
     f.Read("delayTime", delayTime);
     f.Read("bearDie", bearDie);
+    f.Read("roleModels", roleModels);
 }
 
 Hero* Hero::Of(GameObject* object) {
@@ -85,8 +88,8 @@ void Hero::Awake() {
     body = Object().GetComponent<Rigidbody>();
     boxCollider = Object().GetComponent<BoxCollider>();
     if (GameObject* blank = Object().FindChild("blank_area")) blankArea = blank->GetComponent<BoxCollider>();
-    animator = Object().GetComponentInChildren<Animator>(true);
     roleId = PrefsManager::GetCharacter();
+    MakeRoleModel();
     // Role 4's win animation is drawn squeezed; its skeleton makes up for it.
     if (GameObject* win = Object().FindChild("Win"); win && roleId == 4) win->GetTransform().localScale = {0.4f, 0.43f, 1};
     vecHero = GetTransform().Position();
@@ -102,6 +105,17 @@ void Hero::Start() {
     }
 }
 
+void Hero::MakeRoleModel() {
+    const size_t role = size_t(roleId - 1);
+    const Prefab* model = role < roleModels.size() ? &roleModels[role] : nullptr;
+    if (!model || !model->Valid()) {
+        Log::Warning("hero: no model for role " + std::to_string(roleId));
+        model = roleModels.empty() ? nullptr : &roleModels.front();
+    }
+    GameObject* copy = model && model->Valid() ? model->Instantiate(&GetTransform()) : nullptr;
+    animator = copy ? copy->GetComponentInChildren<Animator>(true) : nullptr;
+}
+
 GameObject* Hero::RoleModel() const { return animator ? &animator->Object() : nullptr; }
 
 BearDie* Hero::Death() const { return death.Get(); }
@@ -109,35 +123,17 @@ BearDie* Hero::Death() const { return death.Get(); }
 Armature* Hero::Win() const { return armatureComponent.Get(); }
 
 void Hero::ReStart() {
-    if (body) {
-        body->SetType(BodyType::DYNAMIC);
-        body->SetVelocity({0, 0});
-    }
-    blInit = isGameBegin = isGameOver = false;
+    isGameBegin = isGameOver = false;
     succeeded = false;
-    endedBy.reset();
-    GetTransform().SetPosition(vecHero);
-    lastY = 0;
     currentIndex = int((vecHero.x - GameController::platformX) / GameController::platformWidth);
-    if (boxCollider) boxCollider->SetEnabled(true);
-    if (blankArea) blankArea->SetEnabled(true);
-    if (animator) {
-        animator->Object().SetActive(true);
-        animator->speed = 1;
-        animator->SetBool("Trigger", false);
-        animator->Play("Idle");
-        animator->SetTrigger("ReStart");
-    }
-    ShowChild(Object(), "FallDownDie", false);
-    if (BearDie* d = death.Get()) d->Stop();
+    StandReady(vecHero);
     // A restart inside the win's wait for its result must not show that result on the new run.
     if (resultCall) Engine::Current().Calls().Cancel(resultCall);
     resultCall = 0;
     if (Armature* win = armatureComponent.Get()) win->Stop();
     ShowChild(Object(), "Win", false);
-    if (CounterLink* counters = CounterLink::Current()) counters->ResetEnergy();
+    if (Energy* energy = Energy::Existing()) energy->ReStart();
     operation.clear();
-    pendingCount = 0;
     landings = 0;
 }
 
@@ -193,7 +189,7 @@ void Hero::Landing(Platform& piece) {
     if (TriggerLine* line = TriggerLine::Existing()) line->Reset();
     if (TutorialLink* guide = TutorialLink::Current()) guide->InitGuide(currentIndex + forewardNum);
     pool->HeroPosition(currentIndex);
-    if (CounterLink* counters = CounterLink::Current()) counters->InceDistance(1);
+    if (Distance* distance = Distance::Existing()) distance->InceDistance(1);
     if (WeatherLink* weather = WeatherLink::Current()) weather->HeroIndex(currentIndex);
     if (AudioLink* audio = AudioLink::Current()) audio->ISEndBG();
 }
@@ -546,17 +542,27 @@ void Hero::HeroDie(DieType type) {
     PlatformPool* pool = PlatformPool::Existing();
     if (!pool || !pool->CanRelive()) {
         PrefsManager::SetUnlimitedDieTimes();
-        if (run) run->SaveRun();
+        SaveRun();
     }
+}
+
+void Hero::SaveRun() {
+    if (Distance* distance = Distance::Existing()) distance->SaveData();
 }
 
 void Hero::ReliveShow() {
     if (!isGameOver || succeeded || GameSceneManager::InTest()) return;
     PlatformPool* pool = PlatformPool::Existing();
-    if (pool && pool->CanRelive()) {
-        if (RunLink* run = RunLink::Current()) run->ShowRelive([life = LifeToken(), this] {
+    Relive* offer = Relive::Existing();
+    if (pool && pool->CanRelive() && offer) {
+        offer->Show([life = LifeToken(), this] {
             if (!life.expired()) ReliveCancel();
         });
+        return;
+    }
+    // Without an offer panel a relive cannot be taken: the run ends as declined.
+    if (pool && pool->CanRelive()) {
+        ReliveCancel();
         return;
     }
     ShowR1();
@@ -564,7 +570,7 @@ void Hero::ReliveShow() {
 
 void Hero::ReliveCancel() {
     PrefsManager::SetUnlimitedDieTimes();
-    if (RunLink* run = RunLink::Current()) run->SaveRun();
+    SaveRun();
     ShowR1();
 }
 
@@ -581,7 +587,8 @@ void Hero::ShowResult() {
 void Hero::ShowR1() {
     RunLink* run = RunLink::Current();
     PlatformPool* pool = PlatformPool::Existing();
-    float progress = Progress(run ? run->Distance() : 0, pool ? pool->PlatLength() : 0);
+    Distance* distance = Distance::Existing();
+    float progress = Progress(distance ? distance->Number() : 0, pool ? pool->PlatLength() : 0);
     if (Armature* win = armatureComponent.Get(); win && win->IsPlaying()) {
         win->Stop();
         ShowChild(Object(), "Win", false);
@@ -596,15 +603,14 @@ void Hero::HeroSuccess() {
     if (isGameOver) return;
     isGameOver = true;
     succeeded = true;
-    RunLink* run = RunLink::Current();
-    if (run) run->SaveRun();
+    SaveRun();
     if (AudioLink* audio = AudioLink::Current()) audio->PlayWin();
     if (body) body->SetVelocity({0, 0});
     if (animator) animator->speed = 0;
     if (GameObject* model = RoleModel()) model->SetActive(false);
     ShowWin();
     resultCall = Engine::Current().Calls().Delay(RESULT_DELAY, [this] { ShowResult(); }, this);
-    if (run) run->GameOver(true);
+    if (RunLink* run = RunLink::Current()) run->GameOver(true);
 }
 
 void Hero::ShowWin() {
@@ -634,9 +640,62 @@ void Hero::RestartGame() {
     ReStart();
     if (CameraController* camera = CameraController::Existing()) camera->ReStart();
     if (TriggerLine* line = TriggerLine::Existing()) line->ReStart();
-    if (CounterLink* counters = CounterLink::Current()) counters->SetDistance(0);
+    if (Distance* distance = Distance::Existing()) distance->ReStart();
+    if (TutorialLink* guide = TutorialLink::Current()) guide->ReStart();
     if (AudioLink* audio = AudioLink::Current()) audio->InitAudio(0);
-    if (RunLink* run = RunLink::Current()) run->RunRestarted();
+    if (Relive* offer = Relive::Existing()) offer->ReStart();
+}
+
+// ---- relive ----
+
+void Hero::GameRelive() {
+    PlatformPool* pool = PlatformPool::Existing();
+    if (!pool || !isGameOver || succeeded) return;
+    pool->GameRelive(currentIndex);
+    ReliveSet(pool->ReliveIndex());
+    PlatformHeightChange(currentIndex + 1);
+    if (CameraController* camera = CameraController::Existing()) camera->Relive();
+    if (TriggerLine* line = TriggerLine::Existing()) line->ReStart();
+    if (Distance* distance = Distance::Existing()) distance->Relive(currentIndex);
+    if (TutorialLink* guide = TutorialLink::Current()) guide->ReStart();
+    if (WeatherLink* weather = WeatherLink::Current()) weather->Reset();
+}
+
+void Hero::ReliveSet(int reliveIndex) {
+    currentIndex = reliveIndex;
+    StandReady({vecHero.x + float(currentIndex - startIndex) * GameController::platformWidth, vecHero.y, vecHero.z});
+    if (Energy* energy = Energy::Existing()) energy->Relive(currentIndex);
+    operation.erase(operation.lower_bound(currentIndex + forewardNum), operation.end());
+    if (AudioLink* audio = AudioLink::Current()) audio->InitAudio(float(currentIndex - startIndex) * GameController::platformT);
+    isGameBegin = false;
+}
+
+void Hero::StandReady(Vec3 at) {
+    if (body) {
+        body->SetType(BodyType::DYNAMIC);
+        body->SetVelocity({0, 0});
+    }
+    blInit = false;
+    endedBy.reset();
+    GetTransform().SetPosition(at);
+    lastY = 0;
+    if (boxCollider) boxCollider->SetEnabled(true);
+    if (blankArea) blankArea->SetEnabled(true);
+    if (animator) {
+        animator->Object().SetActive(true);
+        animator->speed = 1;
+        animator->SetBool("Trigger", false);
+        animator->Play("Idle");
+        animator->SetTrigger("ReStart");
+    }
+    ShowChild(Object(), "FallDownDie", false);
+    if (BearDie* d = death.Get()) d->Stop();
+    pendingCount = 0;
+}
+
+void Hero::ReliveGameStart() {
+    isGameOver = false;
+    StartGame();
 }
 
 }  // namespace floe

@@ -53,6 +53,7 @@ public:
     bool autoPlay = false;
     float delayTime = 0;  // seconds between the first hop and the music
     Prefab bearDie;       // the death object's template
+    std::vector<Prefab> roleModels;  // the model of each role (1 to 4), made as the hero's child
 
     static constexpr float WIN_SCALE = 0.01f;   // skeleton units of the win animation
     static constexpr float RESULT_DELAY = 2.0f;  // seconds from success to the result
@@ -86,6 +87,10 @@ public:
     void ReliveCancel();
     // A new run of the same level, once the run has begun and is over.
     void RestartGame();
+    // The relive offer's Continue: the columns, the hero, the counters and the music go back to
+    // the relive pillar behind the death; ReliveGameStart then resumes hopping.
+    void GameRelive();
+    void ReliveGameStart();
     // The result after a win (scheduled by the win animation).
     void ShowResult();
     // distance x 100 / (columns - 3): how far the run got, in percent.
@@ -133,6 +138,11 @@ private:
     void ShowHalo(bool right, bool left, bool effect) const;
     void ShowWin();
     void ShowR1();
+    void SaveRun();
+    void MakeRoleModel();
+    void ReliveSet(int reliveIndex);
+    // Standing, colliders on, model shown and idle, no death showing, at `at`.
+    void StandReady(Vec3 at);
 
     Rigidbody* body = nullptr;
     BoxCollider* boxCollider = nullptr;

@@ -1,7 +1,7 @@
 #include "Platform.h"
 
 #include "CameraController.h"
-#include "CounterLink.h"
+#include "Distance.h"
 #include "DieCollision.h"
 #include "Hero.h"
 #include "PlatformPool.h"
@@ -48,7 +48,7 @@ void Platform::OnCollisionEnter(const Collision& collision) {
     if (IsHazard(collision.ownCollider) || IsTakeOff(*this)) return;
     PlatformPool* pool = PlatformPool::Existing();
     if (pool && index == pool->EndIndex()) {
-        if (CounterLink* counters = CounterLink::Current()) counters->SetDistance(index - 2);
+        if (Distance* distance = Distance::Existing()) distance->SetNumber(index - 2);
         hero->HeroSuccess();
     } else if (IsSideWall(collision.ownCollider)) {
         AddSideCrack(*hero);

@@ -1,10 +1,7 @@
-// What a run hands over once the hero's lifecycle has played its part: the result screen, the
-// relive offer and the stored run. The result screen registers itself here. With none
-// registered a finished run stops after its death or win animation: nothing is shown or
-// stored, and Escape restarts it.
+// What a run hands over to the result screen once the hero's lifecycle has played its part.
+// The result screen registers itself here. With none registered a finished run stops after
+// its death or win animation (stored all the same), and Escape restarts it.
 #pragma once
-
-#include <functional>
 
 #include "GameController.h"
 #include "LinkSlot.h"
@@ -26,14 +23,6 @@ public:
     virtual void GameOver(bool success) = 0;
     // Shows the result with the run's progress in percent.
     virtual void ShowResult(float progress) = 0;
-    // Offers a relive; `cancel` is called when it is declined or runs out.
-    virtual void ShowRelive(std::function<void()> cancel) = 0;
-    // Stores the run's end (once per run: death without relive, declined relive, success).
-    virtual void SaveRun() = 0;
-    // The run's distance counter.
-    virtual int Distance() const = 0;
-    // A new run of the level began (the relive offer and the scenery start over).
-    virtual void RunRestarted() = 0;
 
 private:
     static LinkSlot<RunLink>& Slot() {

@@ -1,18 +1,12 @@
 #include "RunReport.h"
 
+#include "Distance.h"
+#include "Energy.h"
 #include "Hero.h"
 #include "PlatformPool.h"
 #include "ReportFile.h"
 
 namespace floe {
-
-RunReport::RunReport(std::string levelName) : level(std::move(levelName)) { CounterLink::Register(this, nullptr); }
-
-RunReport::~RunReport() { CounterLink::Unregister(this); }
-
-void RunReport::LightEnergy(int column) { positions.push_back(column); }
-
-void RunReport::ResetEnergy() { positions.clear(); }
 
 bool RunReport::RunEnded() {
     Hero* hero = Hero::Existing();
@@ -23,6 +17,9 @@ nlohmann::json RunReport::Json() const {
     Hero* hero = Hero::Existing();
     PlatformPool* pool = PlatformPool::Existing();
     int columns = pool ? pool->PlatLength() : 0;
+    Distance* counter = Distance::Existing();
+    Energy* energy = Energy::Existing();
+    const int distance = counter ? counter->Number() : 0;
     nlohmann::json report;
     report["level"] = level;
     if (!hero || !hero->IsGameOver()) {
@@ -35,10 +32,10 @@ nlohmann::json RunReport::Json() const {
     }
     report["progress"] = columns > 3 ? double(distance) * 100.0 / double(columns - 3) : 0.0;
     report["distance"] = distance;
-    report["energy"] = Energy();
+    report["energy"] = energy ? energy->GainNumber() : 0;
     report["columns"] = columns;
     report["actions"] = hero ? Hero::OperationText(hero->Operation()) : "";
-    report["positions"] = positions;
+    report["positions"] = energy ? energy->Positions() : std::vector<int>{};
     return report;
 }
 

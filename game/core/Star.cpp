@@ -1,7 +1,7 @@
 #include "Star.h"
 
 #include "AudioLink.h"
-#include "CounterLink.h"
+#include "Energy.h"
 #include "Hero.h"
 #include "Platform.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +16,7 @@ void Star::OnTriggerEnter(const Collision& collision) {
     // The piece keeps `use`: it is still listed in its live column, so handing it out again
     // before that column is taken down would let the take-down hide another column's star.
     Platform* piece = Object().GetComponent<Platform>();
-    if (CounterLink* counters = CounterLink::Current()) counters->LightEnergy(piece ? piece->index : 0);
+    if (Energy* energy = Energy::Existing()) energy->LightEnergy(piece ? piece->index : 0);
     Object().SetActive(false);
     if (AudioLink* audio = AudioLink::Current())
         audio->PlayWithType(AudioLink::AUDIOCLIP_STAR, AudioLink::AUDIOTYPE_EFFECT, 0);

@@ -41,6 +41,8 @@ public:
     virtual void Up() = 0;
     virtual void Down() = 0;
     virtual void DoubleClick() = 0;
+    // The run restarted or was relived: the guide starts over.
+    virtual void ReStart() = 0;
 
 private:
     static LinkSlot<TutorialLink>& Slot() {

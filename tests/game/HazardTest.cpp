@@ -100,7 +100,7 @@ TEST_F(HazardTest, TheEndPlatformOfA103ColumnLevelReportsAHundred) {
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(45 * 60));
     EXPECT_TRUE(TheHero()->Succeeded());
-    EXPECT_EQ(report.Distance(), 100) << "its column - 2";
+    EXPECT_EQ(report.Json()["distance"], 100) << "its column - 2";
     EXPECT_DOUBLE_EQ(report.Json()["progress"].get<double>(), 100.0);
     EXPECT_EQ(report.Json()["result"], "success");
 }

@@ -12,37 +12,50 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/BearDie.h"
+#include "game/core/Distance.h"
 #include "game/core/LevelManager.h"
 #include "game/core/RunLink.h"
 #include "game/core/ShuiHua.h"
+#include "game/screens/Relive.h"
+#include "engine/core/Log.h"
 
 namespace floe::test {
 namespace {
 
-// Records what the run hands over, in order.
+// Records what the run hands over to the result screen, and each time the run's end is
+// stored (a level file's run says so in the log instead of storing), in order.
 class RecordingRunLink : public RunLink {
 public:
     RecordingRunLink() { RunLink::Register(this, nullptr); }
     ~RecordingRunLink() override { RunLink::Unregister(this); }
 
     bool Paused() const override { return false; }
-    void GameOver(bool success) override { calls.push_back(success ? "over:success" : "over:death"); }
+    void GameOver(bool success) override { Add(success ? "over:success" : "over:death"); }
     void ShowResult(float p) override {
-        calls.push_back("result");
+        Add("result");
         progress = p;
     }
-    void ShowRelive(std::function<void()> c) override {
-        calls.push_back("relive");
-        cancel = std::move(c);
+    // The calls so far, with "save" where a run end was stored and "relive" where the offer opened.
+    const std::vector<std::string>& Calls() {
+        Add("");
+        return calls;
     }
-    void SaveRun() override { calls.push_back("save"); }
-    int Distance() const override { return distance; }
-    void RunRestarted() override { calls.push_back("restarted"); }
 
-    std::vector<std::string> calls;
     float progress = -1;
-    int distance = 0;
-    std::function<void()> cancel;
+
+private:
+    void Add(const std::string& call) {
+        for (size_t n = log.Count("run end:"); saves < n; ++saves) calls.push_back("save");
+        bool offering = Relive::Existing() && Relive::Existing()->Offering();
+        if (offering && !offered) calls.push_back("relive");
+        offered = offering;
+        if (!call.empty()) calls.push_back(call);
+    }
+
+    LogCapture log;
+    std::vector<std::string> calls;
+    size_t saves = 0;
+    bool offered = false;
 };
 
 class RunLifecycleTest : public GameSceneFixture {
@@ -57,7 +70,7 @@ protected:
     }
     // Steps until the splash has run and handed on (the relive offer or the result).
     bool SplashDone(RecordingRunLink& link) {
-        return StepUntil([&] { return !link.calls.empty() && (link.calls.back() == "result" || link.calls.back() == "relive"); },
+        return StepUntil([&] { return !link.Calls().empty() && (link.Calls().back() == "result" || link.Calls().back() == "relive"); },
                          45 * 10);
     }
 };
@@ -70,7 +83,7 @@ TEST_F(RunLifecycleTest, ACollisionLiftsTheBearTurnsItAndGivesItsGravityBackAfte
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(60));
     ASSERT_EQ(TheHero()->EndedBy(), DIE_COLLISION);
-    EXPECT_EQ(link.calls, (std::vector<std::string>{"over:death", "save"})) << "no relive pillar: stored at once";
+    EXPECT_EQ(link.Calls(), (std::vector<std::string>{"over:death", "save"})) << "no relive pillar: stored at once";
 
     float diedAt = HeroY();
     EXPECT_TRUE(Death()->Object().ActiveInHierarchy());
@@ -87,7 +100,7 @@ TEST_F(RunLifecycleTest, ACollisionLiftsTheBearTurnsItAndGivesItsGravityBackAfte
     ASSERT_TRUE(StepUntil([&] { return TheHero()->Body()->GravityScale() > 0; }, 10));
     EXPECT_EQ(TheHero()->Body()->GravityScale(), 4) << "its own gravity back";
     ASSERT_TRUE(StepUntil([&] { return HeroY() < -2.52f; }, 90)) << "falls into the water";
-    ASSERT_TRUE(StepUntil([&] { return link.calls.back() == "result"; }, 90)) << "the splash hands on to the result";
+    ASSERT_TRUE(StepUntil([&] { return link.Calls().back() == "result"; }, 90)) << "the splash hands on to the result";
 }
 
 TEST_F(RunLifecycleTest, ASplashShowsEachFrameForOneAndAHalfPhysicsStepsThenHandsOn) {
@@ -133,24 +146,25 @@ TEST_F(RunLifecycleTest, AFallShowsTheFallPictureAndSplashesAtOnce) {
     EXPECT_NE(Death()->Splash(), nullptr) << "no lift, no wait";
     EXPECT_FALSE(Death()->Lifting());
     ASSERT_TRUE(SplashDone(link));
-    EXPECT_EQ(link.calls, (std::vector<std::string>{"over:death", "save", "result"}));
+    EXPECT_EQ(link.Calls(), (std::vector<std::string>{"over:death", "save", "result"}));
 }
 
-TEST_F(RunLifecycleTest, ADeathPastARelivePillarOffersAReliveAndStoresOnlyWhenDeclined) {
+TEST_F(RunLifecycleTest, ADeathPastARelivePillarOffersAReliveAndStoresOnlyWhenItRunsOut) {
     RecordingRunLink link;
     // Column 3 is a relive pillar; the wall of two after it kills.
     ASSERT_TRUE(Play(Course({{Entry{IDS::BINGMIAN, 0, 0, "Relive"}}, Plain(1)[0], {Entry{IDS::BINGMIAN, 2}}})));
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(120));
     ASSERT_TRUE(Pool()->CanRelive());
-    EXPECT_EQ(link.calls, (std::vector<std::string>{"over:death"})) << "not stored while a relive may follow";
+    EXPECT_EQ(link.Calls(), (std::vector<std::string>{"over:death"})) << "not stored while a relive may follow";
     ASSERT_TRUE(SplashDone(link));
-    EXPECT_EQ(link.calls.back(), "relive");
-    ASSERT_TRUE(link.cancel);
-    link.distance = 2;
-    link.cancel();
-    EXPECT_EQ(link.calls, (std::vector<std::string>{"over:death", "relive", "save", "result"}));
-    EXPECT_FLOAT_EQ(link.progress, Hero::Progress(2, Pool()->PlatLength()));
+    EXPECT_EQ(link.Calls().back(), "relive");
+    Step(45 * 5 - 2);
+    EXPECT_EQ(link.Calls().back(), "relive") << "the offer lasts 5 s";
+    ASSERT_TRUE(StepUntil([&] { return link.Calls().back() == "result"; }, 4));
+    EXPECT_EQ(link.Calls(), (std::vector<std::string>{"over:death", "relive", "save", "result"}));
+    EXPECT_FALSE(Relive::Existing()->Showing());
+    EXPECT_FLOAT_EQ(link.progress, Hero::Progress(Distance::Existing()->Number(), Pool()->PlatLength()));
 }
 
 TEST_F(RunLifecycleTest, SuccessPlaysTheWinAnimationAndShowsTheResultTwoSecondsLater) {
@@ -159,7 +173,7 @@ TEST_F(RunLifecycleTest, SuccessPlaysTheWinAnimationAndShowsTheResultTwoSecondsL
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(300));
     ASSERT_TRUE(TheHero()->Succeeded());
-    EXPECT_EQ(link.calls, (std::vector<std::string>{"save", "over:success"}));
+    EXPECT_EQ(link.Calls(), (std::vector<std::string>{"save", "over:success"}));
     EXPECT_FALSE(TheHero()->RoleModel()->ActiveInHierarchy());
     EXPECT_FALSE(Death()->Object().ActiveInHierarchy());
     if (Armature* win = TheHero()->Win()) {
@@ -170,9 +184,9 @@ TEST_F(RunLifecycleTest, SuccessPlaysTheWinAnimationAndShowsTheResultTwoSecondsL
         ADD_FAILURE() << "no win animation for role 1 (data/Skeletal/win1)";
     }
     Step(44);
-    EXPECT_EQ(link.calls.size(), 2u) << "not before 2 s";
-    ASSERT_TRUE(StepUntil([&] { return link.calls.size() == 3; }, 60));
-    EXPECT_EQ(link.calls.back(), "result");
+    EXPECT_EQ(link.Calls().size(), 2u) << "not before 2 s";
+    ASSERT_TRUE(StepUntil([&] { return link.Calls().size() == 3; }, 60));
+    EXPECT_EQ(link.Calls().back(), "result");
     EXPECT_EQ(TheHero()->Body()->Type(), BodyType::STATIC);
 }
 

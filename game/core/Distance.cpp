@@ -1,0 +1,106 @@
+#include "Distance.h"
+
+#include "Energy.h"
+#include "GameSceneManager.h"
+#include "JsonManager.h"
+#include "LevelManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/render/Text.h"
+#include "game/online/RunTimeControl.h"
+#include "game/online/RunUpload.h"
+#include "game/store/AppData.h"
+#include "game/store/PrefsManager.h"
+#include "game/store/TimeStamp.h"
+
+namespace floe {
+namespace {
+
+Text* ChildText(GameObject& object, const char* name) {
+    GameObject* child = object.FindChild(name);
+    return child ? child->GetComponent<Text>() : nullptr;
+}
+
+}  // namespace
+
+void Distance::Awake() {
+    text = ChildText(Object(), "Number");
+    record = ChildText(Object(), "Record");
+    ReStart();
+}
+
+void Distance::ReStart() {
+    if (record) record->SetText(std::to_string(PrefsManager::GetUnlimitedDistance()));
+    number = 0;
+    Show();
+}
+
+void Distance::InceDistance(int step) {
+    number += step;
+    Show();
+}
+
+void Distance::Relive(int heroIndex) { SetNumber(heroIndex - 2); }
+
+void Distance::SetNumber(int value) {
+    number = value;
+    Show();
+}
+
+void Distance::Show() {
+    if (text) text->SetText(std::to_string(number));
+}
+
+std::optional<std::string> Distance::Config() {
+    if (RunTimeControl::Instance()->Guide()) return std::string(GUIDE_CONFIG);
+    if (GameSceneManager::InTest() || !JsonManager::Instance().OwnLevelFile().empty()) return std::nullopt;
+    return LevelManager::Instance().LevelJsonName().value_or(JsonManager::DEFAULT_LEVEL);
+}
+
+LocalEnergy Distance::MakeRecord(const RunFacts& facts) {
+    LocalEnergy r;
+    r.gainNumber = int(facts.gainNumber);
+    r.position = facts.position;
+    r.isSend = false;
+    r.timeStamp = facts.timeStamp;
+    r.prefix = facts.prefix;
+    r.version = facts.version;
+    for (size_t i = 0; i < facts.positions.size(); ++i)
+        r.energyPosition += (i ? "," : "") + std::to_string(facts.positions[i]);
+    r.config = facts.config;
+    r.op = Hero::OperationText(facts.operation);
+    r.uid = facts.uid;
+    r.md5 = RunUpload::CheckValue(r);
+    return r;
+}
+
+void Distance::SaveData() {
+    std::optional<std::string> config = Config();
+    if (!config) {
+        Log::Info("run end: a level file or an editor test, not stored");
+        return;
+    }
+    Energy* energy = Energy::Existing();
+    const int64_t gained = energy ? energy->GainNumber() : 0;
+    PrefsManager::SetUnlimitedDistance(number);
+    PrefsManager::IncrByEnergyMe(gained);
+
+    RunFacts facts;
+    facts.gainNumber = gained;
+    facts.position = number;
+    if (energy) facts.positions = energy->Positions();
+    if (Hero* hero = Hero::Existing()) facts.operation = hero->Operation();
+    facts.config = *config;
+    if (AppData::Instance().ISLogin()) facts.uid = AppData::Instance().CurrentUid();
+    facts.timeStamp = TimeStamp::TimeStampString();
+    facts.prefix = TimeStamp::TimeStampString();
+    facts.version = Device::Version();
+    Log::Info("run end: level " + facts.config + ", distance " + std::to_string(number) + ", energy " +
+              std::to_string(gained) + ", stored");
+    RunUpload::Instance()->SaveData(MakeRecord(facts));
+}
+
+void Distance::ReUploadData() { RunUpload::Instance()->ReUploadData(); }
+
+}  // namespace floe
