@@ -55,6 +55,15 @@ void Relive::Show(std::function<void()> cancelAction) {
     StartTick();
 }
 
+void Relive::ReStart() {
+    second = OFFER_SECONDS;
+    StopTick();
+    if (countdownCall) Engine::Current().Calls().Cancel(countdownCall);
+    countdownCall = 0;
+    callback = nullptr;
+    if (panel) panel->SetActive(false);
+}
+
 void Relive::Countdown() {
     if (second-- != 1) {
         ShowSecond();

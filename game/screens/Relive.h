@@ -30,7 +30,9 @@ public:
     // Opens the offer; `cancelAction` runs when it runs out.
     void Show(std::function<void()> cancelAction);
     void FreeContinue();
-    void ReStart() { second = OFFER_SECONDS; }
+    // A new run: the countdown is back at 5 (and an offer left open by a restart is closed, so
+    // its time-out cannot end the new run).
+    void ReStart();
 
     int Second() const { return second; }
     bool Showing() const;

@@ -29,6 +29,11 @@
 #include "game/core/TrapBottom.h"
 #include "game/core/TrapTop.h"
 #include "game/core/TriggerLine.h"
+#include "game/core/Distance.h"
+#include "game/core/Energy.h"
+#include "game/screens/Relive.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 
 namespace floe::test {
 namespace {
@@ -105,6 +110,47 @@ TEST_F(GameSceneContractTest, TheSceneHoldsEveryObjectTheControllersFind) {
     for (const auto& root : Engine::Current().ActiveScene()->Roots()) ExpectPicturesExist(*root);
     for (const char* crack : {Hero::LANDING_CRACK, Platform::SIDE_CRACK})
         EXPECT_TRUE(Resources::Find(crack, ResourceKind::PICTURE)) << crack;
+}
+
+TEST_F(GameSceneContractTest, EachRoleHasAModelAndTheCountersAndTheReliveOfferTheirParts) {
+    ASSERT_TRUE(Play(Course(Plain(2))));
+    ASSERT_EQ(TheHero()->roleModels.size(), 4u);
+    for (int role = 1; role <= 4; ++role) {
+        GameObject* model = TheHero()->roleModels[size_t(role - 1)].Instantiate(nullptr);
+        ASSERT_NE(model, nullptr) << "role " << role;
+        auto* animator = model->GetComponentInChildren<Animator>(true);
+        ASSERT_NE(animator, nullptr) << "role " << role;
+        EXPECT_TRUE(animator->Play("Idle")) << "role " << role;
+        ExpectPicturesExist(*model);
+        GameObject::Destroy(model);
+    }
+
+    GameObject* energy = Energy::Existing() ? &Energy::Existing()->Object() : nullptr;
+    ASSERT_NE(energy, nullptr);
+    ASSERT_NE(energy->FindChild("Number"), nullptr);
+    EXPECT_NE(energy->FindChild("Number")->GetComponent<Text>(), nullptr);
+    ASSERT_NE(energy->FindChild("Number")->GetComponent<Animation>(), nullptr);
+    EXPECT_FALSE(energy->FindChild("Number")->GetComponent<Animation>()->DefaultClip().empty());
+    GameObject* distance = Distance::Existing() ? &Distance::Existing()->Object() : nullptr;
+    ASSERT_NE(distance, nullptr);
+    for (const char* part : {"Number", "Record"}) {
+        ASSERT_NE(distance->FindChild(part), nullptr) << part;
+        EXPECT_NE(distance->FindChild(part)->GetComponent<Text>(), nullptr) << part;
+    }
+
+    ASSERT_NE(Relive::Existing(), nullptr);
+    GameObject& offer = Relive::Existing()->Object();
+    ExpectChildren(offer, {"Relive", "Relive/Second/Image", "Relive/Box"});
+    for (const char* caption : {"Relive/Second/Text", "Relive/Box/Relive Desp", "Relive/Box/Free/Hight/Free",
+                                "Relive/Box/Free/Hight/Continue"}) {
+        ASSERT_NE(offer.FindChild(caption), nullptr) << caption;
+        EXPECT_NE(offer.FindChild(caption)->GetComponent<Text>(), nullptr) << caption;
+    }
+    ASSERT_NE(offer.FindChild("Relive/Second")->GetComponent<Animation>(), nullptr);
+    EXPECT_NE(offer.FindChild("Relive/Second")->GetComponent<Animation>()->GetClip("Second"), nullptr);
+    ASSERT_NE(offer.FindChild("Relive/Box/Free")->GetComponent<Button>(), nullptr);
+    EXPECT_EQ(offer.FindChild("Relive/Box/Free")->GetComponent<Button>()->SceneCalls().size(), 1u)
+        << "Continue is wired to the offer";
 }
 
 TEST_F(GameSceneContractTest, EveryPieceTemplateHasTheChildrenItsBehaviourFinds) {
