@@ -1,4 +1,5 @@
 // floe: the game program.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,9 +11,11 @@
 #include "engine/core/Resources.h"
 #include "game/GameComponents.h"
 #include "game/core/HeadlessRun.h"
+#include "game/core/ReportFile.h"
 #include "game/core/RunReport.h"
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/HeadlessSignIn.h"
+#include "game/online/HeadlessUpload.h"
 #include "game/online/HttpCommon.h"
 #include "game/online/OnlineSettings.h"
 #include "game/online/RunTimeControl.h"
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
     std::string reportTarget;
     floe::HeadlessSignIn* signIn = nullptr;  // --signin without --level: the run is the sign-in
     bool signInFailed = false;
+    // A headless run against the server signs in before it starts and waits for its upload.
+    floe::HeadlessSignIn* runSignIn = nullptr;
+    std::unique_ptr<floe::HeadlessUpload> upload;
+    bool uploadFailed = false;
     hooks.registerComponents = [] {
         floe::RegisterGameComponents(floe::ComponentRegistry::Global());
     };
@@ -53,12 +60,30 @@ int main(int argc, char** argv) {
             reportTarget = options.Get("report");
             return floe::Status::Success();
         }
-        // Until the boot scene carries it, the game signs in beside its first scene: in a
-        // window always, headless when asked to.
-        if (hasServer && (!options.headless || options.Has("signin"))) floe::BaseInfoRequest::Instance();
+        if (options.headless && hasServer && options.Has("level")) {
+            // As the game's own start does, the run waits for the account, so its record carries it.
+            runSignIn = floe::GameObject::Create("HeadlessSignIn", nullptr, &session.GetEngine().KeptScene())
+                            ->AddComponent<floe::HeadlessSignIn>();
+            runSignIn->SetRunFollows(true);
+            upload = std::make_unique<floe::HeadlessUpload>();
+        } else if (hasServer && !options.headless) {
+            // Until the boot scene carries it, the game in a window signs in beside its first scene.
+            floe::BaseInfoRequest::Instance();
+        }
         if (options.Has("level"))
             if (floe::Status chosen = floe::HeadlessRun::ChooseLevel(options.Get("level")); !chosen) return chosen;
-        if (options.Has("autoplay")) floe::HeadlessRun::AutoPlay(session.GetEngine());
+        if (options.Has("autoplay")) {
+            std::function<bool()> ready;
+            // The sign-in may have switched the tutorial off (an account with energy); the level
+            // asked for is chosen again before the run starts, so its record names what was played.
+            if (runSignIn)
+                ready = [runSignIn, level = options.Get("level"), chosen = false]() mutable {
+                    if (!runSignIn->Done()) return false;
+                    if (!chosen) chosen = floe::HeadlessRun::ChooseLevel(level).Ok();
+                    return true;
+                };
+            floe::HeadlessRun::AutoPlay(session.GetEngine(), std::move(ready));
+        }
         if (options.Has("report") && !options.Has("level")) return floe::Error{"--report needs the --level to play"};
         if (options.Has("report")) {
             reportTarget = options.Get("report");
@@ -69,14 +94,28 @@ int main(int argc, char** argv) {
     hooks.firstScene = [](const floe::AppOptions& options) {
         return std::string(options.Has("level") ? floe::HeadlessRun::GAME_SCENE : "Demo");
     };
-    hooks.finished = [&] { return signIn ? signIn->Done() : report && floe::RunReport::RunEnded(); };
+    hooks.finished = [&] {
+        if (signIn) return signIn->Done();
+        if (!floe::RunReport::RunEnded()) return false;
+        return upload ? upload->Settled() : report != nullptr;
+    };
     hooks.finish = [&](floe::AppSession&) {
-        if (report) report->Write(reportTarget);
+        if (upload) {
+            uploadFailed = upload->Failed();
+            if (uploadFailed) floe::Log::Error("run upload: " + upload->Report().value("uploadError", ""));
+        }
+        if (report) {
+            nlohmann::json out = report->Json();
+            if (runSignIn)
+                out["signIn"] = runSignIn->Report().value_or(nlohmann::json{{"error", "the sign-in did not finish"}});
+            if (upload) out.update(upload->Report());
+            floe::ReportFile::Write(out, reportTarget, "run report");
+        }
         if (signIn) {
             if (!reportTarget.empty()) signIn->Write(reportTarget);
             signInFailed = !signIn->Done() || signIn->Failed();
         }
     };
     int status = floe::App::Main(argc, argv, hooks);
-    return status == 0 && signInFailed ? 1 : status;
+    return status == 0 && (signInFailed || uploadFailed) ? 1 : status;
 }

@@ -1,6 +1,7 @@
 #include "HeadlessSignIn.h"
 
 #include "BaseInfoRequest.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,10 @@ void HeadlessSignIn::Update() {
     if (GameObject* box = account->NetErrorTips(); box && box->ActiveSelf()) {
         report = nlohmann::json{{"error", "no account: the game server could not be reached or refused the sign-in "
                                           "(the log says why)"}};
+        if (runFollows) {
+            box->SetActive(false);
+            Engine::Current().Clock().SetTimeScale(1);
+        }
         return;
     }
     if (!account->AccountOK()) return;

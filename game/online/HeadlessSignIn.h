@@ -2,7 +2,8 @@
 // account work, stands in for the loading page while it waits, confirms an account-switch
 // box as a player would, and ends on a signed-in account or the network error box. Its
 // report: {"uid", "name", "energy"} (texts, as the client keeps them), "switched" when the
-// install changed accounts, or {"error"} when no account was reached.
+// install changed accounts, or {"error"} when no account was reached. Before a headless run
+// a failed sign-in puts its error box away and lets time run again, so the run plays offline.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,8 @@ public:
     void Start() override;
     void Update() override;
 
+    // A run follows the sign-in, whatever it comes to.
+    void SetRunFollows(bool follows) { runFollows = follows; }
     bool Done() const { return report.has_value(); }
     bool Failed() const { return report && report->contains("error"); }
     // Nothing until done.
@@ -32,6 +35,7 @@ public:
 private:
     std::optional<nlohmann::json> report;
     bool switched = false;
+    bool runFollows = false;
 };
 
 }  // namespace floe

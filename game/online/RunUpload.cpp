@@ -74,6 +74,8 @@ void RunUpload::UploadDataCallBack(const Http::UploadDataResult& result) {
     isUploading = false;
     RunUploadLink* link = RunUploadLink::Current();
     if (!result.status) {
+        Log::Warning(result.code.empty() ? std::string("run upload: no reply from the server")
+                                         : "run upload refused: code " + result.code + " " + result.message);
         Scheduler& calls = Engine::Current().Calls();
         retry = calls.Delay(RETRY_DELAY, [this] { ReUploadData(); }, this);
         Log::Info("ReUploadData");

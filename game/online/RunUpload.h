@@ -42,11 +42,12 @@ public:
     int UploadDataTimes() const { return uploadDataTimes; }
     const std::optional<LocalEnergy>& LocalEnergyRecord() const { return localenergy; }
     const std::optional<Http::UploadDataModel>& UploadDataModel() const { return uploadDataModel; }
+    // What tells one stored run from another: its check value, time stamp and prefix.
+    static std::string Identity(const LocalEnergy& record);
 
 private:
     // Whether a record may go to the server for the signed-in user.
     static bool Sendable(const LocalEnergy& record);
-    static std::string Identity(const LocalEnergy& record);
     // The accepted batch leaves the store; with the reply's data the totals are taken over.
     void SafeToLocal(const Http::UploadDataModel* model);
 

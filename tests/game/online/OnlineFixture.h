@@ -21,19 +21,32 @@ namespace floe::test {
 
 class OnlineFixture : public EngineGameFixture {
 protected:
-    OnlineFixture() : server(std::make_unique<OnlineServer>(temp.path.string())) {
+    // `levelsDir`: the level files the server checks runs against (the small test levels).
+    explicit OnlineFixture(const std::string& levelsDir = FLOE_ONLINE_TEST_LEVELS)
+        : server(std::make_unique<OnlineServer>(temp.path.string(), levelsDir)) {
         Resources::SetRoot(FLOE_SOURCE_DATA);
         RegisterEngineComponents();  // the message box template is made of interface parts
         UseServer(server->Url(), OnlineServer::SIGNING_KEY, TestCertificates::Get().caFile);
     }
     ~OnlineFixture() override {
+        StopServer();
+        OnlineSettings::SetCurrent({});
+    }
+
+    void StopServer() {
         // The client goes first, closing its kept connections, so the server stops at once.
         if (HttpCommon* client = engine.FindComponent<HttpCommon>()) {
             GameObject::Destroy(&client->Object());
             Step();
         }
         server.reset();
-        OnlineSettings::SetCurrent({});
+    }
+    // The server stopped and started again on its database, now with `levelsDir`; the client
+    // follows it to its new port.
+    void RestartServer(const std::string& levelsDir) {
+        StopServer();
+        server = std::make_unique<OnlineServer>(temp.path.string(), levelsDir);
+        UseServer(server->Url(), OnlineServer::SIGNING_KEY, TestCertificates::Get().caFile);
     }
 
     static void UseServer(const std::string& url, const std::string& key, const std::string& caFile) {

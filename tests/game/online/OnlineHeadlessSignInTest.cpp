@@ -1,15 +1,14 @@
 // The floe program's headless sign-in against floe-server: settings from the command line or
 // the data folder's server.json, the account it prints, and its failures.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "GameProgram.h"
 #include "OnlineFixture.h"
 
 namespace floe::test {
@@ -17,33 +16,16 @@ namespace {
 
 class HeadlessSignInTest : public OnlineFixture {
 protected:
-    struct Outcome {
-        int status = -1;
-        std::string out;
-    };
-    // Runs floe with these arguments (quoted for the shell) and none of its environment
-    // settings; its log goes to a file that Log() reads until the next run.
-    Outcome Run(const std::vector<std::string>& arguments) {
-        std::string command = "env -u FLOE_SERVER -u FLOE_SIGNING_KEY_FILE -u FLOE_CA_FILE -u FLOE_DATA_DIR '" +
-                              std::string(FLOE_GAME_BINARY) + "'";
-        for (const std::string& a : arguments) command += " '" + a + "'";
-        command += " 2>'" + (temp.path / "floe-stderr.log").string() + "'";
-        Outcome o;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return o;
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
-        int raw = ::pclose(pipe);
-        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return o;
-    }
+    using Outcome = GameProgram::Outcome;
+    Outcome Run(const std::vector<std::string>& arguments) { return game.Run(arguments); }
     std::string DataDir(const char* name) { return (temp.path / name).string(); }
     std::vector<std::string> SignInArguments(const std::string& dataDir, const std::string& caFile) {
         return {"--headless", "--signin", "--server", server->Url(), "--signing-key-file", server->KeyFile(),
                 "--ca-file", caFile, "--data-dir", dataDir, "--report", "-"};
     }
-    std::string Log() { return ReadWholeFile(temp.path / "floe-stderr.log"); }
+    std::string Log() { return game.Log(); }
+
+    GameProgram game{temp.path / "floe-stderr.log"};
 };
 
 TEST_F(HeadlessSignInTest, PrintsTheAccountAndSignsTheSameInstallInAgain) {

@@ -26,14 +26,15 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-OnlineServer::OnlineServer(const std::string& folder)
+OnlineServer::OnlineServer(const std::string& folder, const std::string& levelsDir)
     : keyFile(folder + "/server-signing.key"), database(folder + "/server.sqlite"), logFile(folder + "/server.log") {
     const std::string portFile = folder + "/server.port";
+    std::filesystem::remove(portFile);  // a server started before on this folder left its port
     std::ofstream(keyFile, std::ios::trunc) << SIGNING_KEY << "\n";
     ::chmod(keyFile.c_str(), 0600);
     const TestCertificates& tls = TestCertificates::Get();
     std::vector<std::string> arguments = {FLOE_SERVER_BINARY, "--db", "sqlite:" + database, "--listen", "127.0.0.1:0",
-                                          "--signing-key-file", keyFile, "--levels-dir", FLOE_ONLINE_TEST_LEVELS,
+                                          "--signing-key-file", keyFile, "--levels-dir", levelsDir,
                                           "--port-file", portFile, "--tls-cert", tls.serverCert, "--tls-key",
                                           tls.serverKey, "--threads", "8", "--db-pool", "4"};
     pid = ::fork();
