@@ -27,6 +27,7 @@
 #include "game/core/TriggerLine.h"
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/RunTimeControl.h"
+#include "game/screens/FrontPage.h"
 #include "game/screens/Language.h"
 #include "game/screens/Relive.h"
 
@@ -60,6 +61,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Energy>("Energy");
     registry.Register<Distance>("Distance");
     registry.Register<Relive>("Relive");
+    registry.Register<FrontPage>("FrontPage");
+    UiActions::Register<FrontPage>("FrontPage", "Play", &FrontPage::Play);
     UiActions::Register<Relive>("Relive", "FreeContinue", &Relive::FreeContinue);
 }
 

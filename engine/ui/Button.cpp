@@ -8,7 +8,12 @@ void Button::Load(FieldReader& f) {
 }
 
 void Button::Click() {
-    for (const UiCall& call : sceneCalls) call.Invoke(Object());
+    // A call may take the button's scene down with it (a scene load outside a frame is at once).
+    std::weak_ptr<void> life = LifeToken();
+    for (const UiCall& call : sceneCalls) {
+        call.Invoke(Object());
+        if (life.expired()) return;
+    }
     onClick.Invoke();
 }
 

@@ -15,6 +15,7 @@ class UiProbe : public Component {
 public:
     void Hit() { ++hits; }
     void HitFrom(GameObject& sender) { senders.push_back(sender.Name()); }
+    void Reload() { (void)Engine::Current().Scenes().LoadScene("UiButtons"); }  // a new scene in place of this one
     int hits = 0;
     std::vector<std::string> senders;
 };
@@ -23,6 +24,7 @@ void RegisterProbe() {
     ComponentRegistry::Global().Register<UiProbe>("UiProbe");
     UiActions::Register<UiProbe>("UiProbe", "Hit", &UiProbe::Hit);
     UiActions::Register<UiProbe>("UiProbe", "HitFrom", &UiProbe::HitFrom);
+    UiActions::Register<UiProbe>("UiProbe", "Reload", &UiProbe::Reload);
 }
 
 bool Close(Color a, Color b) {
@@ -168,7 +170,7 @@ TEST_F(UiButtonTest, AWrongCallInSceneDataIsALoadErrorNamingIt) {
         const char* scene;
         const char* message;
     } cases[] = {
-        {"UiBadCall", "type \"UiProbe\" has no action \"Missing\" (it has Hit, HitFrom)"},
+        {"UiBadCall", "type \"UiProbe\" has no action \"Missing\" (it has Hit, HitFrom, Reload)"},
         {"UiBadTarget", "object \"Controller\" has no UiProbe"},
     };
     for (const Case& c : cases) {
@@ -177,6 +179,21 @@ TEST_F(UiButtonTest, AWrongCallInSceneDataIsALoadErrorNamingIt) {
         EXPECT_NE(s.ErrorMessage().find(c.message), std::string::npos) << s.ErrorMessage();
         EXPECT_NE(s.ErrorMessage().find("onClick"), std::string::npos) << s.ErrorMessage();
     }
+}
+
+TEST_F(UiButtonTest, ACallThatTakesTheButtonsSceneDownEndsTheClick) {
+    ASSERT_TRUE(engine.Scenes().LoadScene("UiButtonLeaves").Ok());
+    Step();
+    auto* button = GameObject::FindPath("Canvas/Leave")->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    int listened = 0;
+    button->onClick.AddListener([&] { ++listened; });
+    Handle<Button> old(button);
+    button->Click();  // outside a frame the load replaces the scene at once
+    EXPECT_EQ(old.Get(), nullptr) << "the button went with its scene";
+    EXPECT_EQ(listened, 0) << "nothing after the call that took it down";
+    EXPECT_EQ(GameObject::Find("Controller")->GetComponent<UiProbe>()->hits, 0)
+        << "the old scene's later calls are not made on the new one";
 }
 
 }  // namespace

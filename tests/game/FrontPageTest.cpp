@@ -5,11 +5,19 @@
 #include <filesystem>
 #include <set>
 
+#include "GameFixture.h"
 #include "engine/app/AppSession.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "game/GameComponents.h"
+#include "game/core/Hero.h"
+#include "game/core/JsonManager.h"
+#include "game/core/LevelManager.h"
+#include "game/online/RunTimeControl.h"
 
-namespace floe {
+namespace floe::test {
 namespace {
 
 struct Pixels {
@@ -26,9 +34,16 @@ struct Pixels {
     }
 };
 
-// The boot demo, run as the program runs it: the picture, three scripts and a clip animation.
-TEST(DemoSceneTest, ShowsPictureTextsAndAMovingBearOffScreen) {
-    Resources::SetRoot(FLOE_SOURCE_DATA);
+class FrontPageTest : public GameFixture {
+protected:
+    FrontPageTest() {
+        Resources::SetRoot(FLOE_SOURCE_DATA);
+        RegisterGameComponents(ComponentRegistry::Global());
+    }
+};
+
+// The front page, run as the program runs it: the picture, three scripts and a clip animation.
+TEST_F(FrontPageTest, ShowsPictureTextsAndAMovingBearOffScreen) {
     AppSession session(1920, 1080);
     ASSERT_TRUE(session.LoadScene("Demo").Ok());
     GameObject* hero = GameObject::Find("Hero");
@@ -70,5 +85,20 @@ TEST(DemoSceneTest, ShowsPictureTextsAndAMovingBearOffScreen) {
     std::filesystem::remove(file);
 }
 
+TEST_F(FrontPageTest, PlayStartsLevelTenOutsideTheTutorial) {
+    AppSession session(640, 360);
+    ASSERT_TRUE(session.LoadScene("Demo").Ok());
+    RunTimeControl::Instance()->SetGuide(true);
+    JsonManager::Instance().SetLevelFile("/tmp/some-level.json");
+    GameObject* play = GameObject::FindPath("Canvas/PlayButton");
+    ASSERT_NE(play, nullptr);
+    play->GetComponent<Button>()->Click();
+    session.Step(2);
+    ASSERT_NE(Hero::Existing(), nullptr) << "the game scene is up";
+    EXPECT_FALSE(RunTimeControl::Instance()->Guide());
+    EXPECT_EQ(LevelManager::Instance().LevelJsonName(), "10");
+    EXPECT_TRUE(JsonManager::Instance().OwnLevelFile().empty());
+}
+
 }  // namespace
-}  // namespace floe
+}  // namespace floe::test
