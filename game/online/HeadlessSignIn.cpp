@@ -1,6 +1,7 @@
 #include "HeadlessSignIn.h"
 
 #include "BaseInfoRequest.h"
+#include "HttpPersonRanking.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -37,7 +38,7 @@ void HeadlessSignIn::Update() {
         }
         return;
     }
-    if (!account->AccountOK()) return;
+    if (!account->AccountOK() || rankingAsked) return;
     // As the loading page does once it reaches a signed-in account.
     PrefsManager::SetISFIRSTINLoading(1);
     const auto& user = AppData::Instance().UserModel();
@@ -45,7 +46,27 @@ void HeadlessSignIn::Update() {
                        {"name", user ? user->name : ""},
                        {"energy", std::to_string(PrefsManager::GetEnergyMe())}};
     if (switched) out["switched"] = true;
-    report = out;
+    Finish(std::move(out));
+}
+
+void HeadlessSignIn::Finish(nlohmann::json account) {
+    if (runFollows) {
+        report = std::move(account);
+        return;
+    }
+    rankingAsked = true;
+    Handle<HeadlessSignIn> self(this);
+    HttpPersonRanking().Request({{"page", "1"}}, [self, account](const Http::PersonRankingResult& result) {
+        HeadlessSignIn* signIn = self.Get();
+        if (!signIn) return;
+        nlohmann::json out = account;
+        if (result.status && result.data)
+            out["ranking"] = {{"sort", result.data->user.sort}, {"energy", result.data->user.energy}};
+        else
+            out["ranking"] = {{"error", result.code.empty() ? std::string("no reply to the personal ranking")
+                                                            : "the personal ranking was refused: code " + result.code}};
+        signIn->report = std::move(out);
+    });
 }
 
 bool HeadlessSignIn::Write(const std::string& target) const {

@@ -2,8 +2,10 @@
 // account work, stands in for the loading page while it waits, confirms an account-switch
 // box as a player would, and ends on a signed-in account or the network error box. Its
 // report: {"uid", "name", "energy"} (texts, as the client keeps them), "switched" when the
-// install changed accounts, or {"error"} when no account was reached. Before a headless run
-// a failed sign-in puts its error box away and lets time run again, so the run plays offline.
+// install changed accounts, "ranking": the player's row of the personal ranking {"sort"
+// (0: not ranked), "energy"} or {"error"}; or {"error"} when no account was reached.
+// Before a headless run it reports the account alone, and a failed sign-in puts its error
+// box away and lets time run again, so the run plays offline.
 #pragma once
 
 #include <optional>
@@ -33,8 +35,12 @@ public:
     bool Write(const std::string& target) const;
 
 private:
+    // The account reached: the report, but for the ranking when one is asked for.
+    void Finish(nlohmann::json account);
+
     std::optional<nlohmann::json> report;
     bool switched = false;
+    bool rankingAsked = false;
     bool runFollows = false;
 };
 

@@ -99,6 +99,16 @@ TEST_F(HeadlessRunTest, ARunsEnergyReachesThePersonalRankingAndTheNextRunAddsToI
     EXPECT_EQ(ranking->list[0].energy, std::to_string(total));
     EXPECT_EQ(std::to_string(ranking->list[1].uid), Uid(other));
     EXPECT_EQ(ranking->list[1].sort, 2);
+
+    // What a player sees of it from the command line.
+    GameProgram::Outcome account =
+        game.Run({"--headless", "--signin", "--server", server->Url(), "--signing-key-file", server->KeyFile(),
+                  "--ca-file", TestCertificates::Get().caFile, "--data-dir", (temp.path / "someone-else").string(),
+                  "--report", "-"});
+    ASSERT_EQ(account.status, 0) << game.Log();
+    EXPECT_EQ(nlohmann::json::parse(account.out, nullptr, false)["ranking"],
+              (nlohmann::json{{"sort", 2}, {"energy", std::to_string(Energy(other))}}))
+        << account.out;
 }
 
 TEST_F(HeadlessRunTest, ARunTheServerRefusedIsSentWithTheNextRunAndCountedOnce) {

@@ -36,6 +36,7 @@ TEST_F(HeadlessSignInTest, PrintsTheAccountAndSignsTheSameInstallInAgain) {
     EXPECT_FALSE(account.value("uid", "").empty());
     EXPECT_EQ(account.value("name", ""), "Bear " + account.value("uid", ""));
     EXPECT_EQ(account.value("energy", ""), "0");
+    EXPECT_EQ(account["ranking"], (nlohmann::json{{"sort", 0}, {"energy", "0"}})) << "not ranked without energy";
 
     EXPECT_EQ(Log().find(OnlineServer::SIGNING_KEY), std::string::npos) << "the key never reaches the log";
     Outcome again = Run(SignInArguments(DataDir("player"), TestCertificates::Get().caFile));
