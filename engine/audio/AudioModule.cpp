@@ -1,6 +1,9 @@
 #include "AudioModule.h"
 
+#include <algorithm>
+
 #include "AudioClip.h"
+#include "AudioSource.h"
 #include "Mixer.h"
 #include "MusicClock.h"
 #include "NullAudioOutput.h"
@@ -11,7 +14,7 @@
 
 namespace floe {
 
-AudioModule::AudioModule(const AudioSettings& s) : settings(s) {
+AudioModule::AudioModule(const AudioSettings& s) : settings(s), follower(std::make_shared<MusicFollower>()) {
     if (settings.output == AudioOutputKind::DEVICE) {
         auto device = SdlAudioOutput::Open(settings.sampleRate, settings.bufferFrames);
         if (device)
@@ -28,6 +31,7 @@ AudioModule::AudioModule(const AudioSettings& s) : settings(s) {
     AudioClip::SetOutputRate(output->SampleRate());
     mixer = std::make_shared<Mixer>(output->SampleRate(), output->Realtime());
     SetOutputOffset(settings.outputOffset);
+    follower->SetCorrecting(settings.followMusic);
     output->Start(*mixer);
     Log::Info("sound: " + output->Describe());
 }
@@ -57,6 +61,40 @@ void AudioModule::SetOutputOffset(double seconds) {
 }
 double AudioModule::OutputOffset() const { return mixer->Clock().Offset(); }
 double AudioModule::Now() const { return mixer->Now(); }
+
+double AudioModule::OutputDelay() {
+    if (!output->Realtime()) return 0;
+    // A start sent now plays from the next block on, whose first frame is the one after those mixed.
+    double heard = mixer->HeardFrame();
+    return std::max(0.0, double(mixer->MixedFrames()) - heard) / mixer->Clock().Rate();
+}
+
+void AudioModule::FollowMusic(AudioSource& music, double position, double gameTime) {
+    if (!output->Realtime()) return;
+    Engine::Current().Clock().SetPacer(follower);
+    follower->Follow(MusicReader(music), position, gameTime);
+}
+
+void AudioModule::FollowMusicAsHeard(AudioSource& music) {
+    if (!output->Realtime()) return;
+    Engine::Current().Clock().SetPacer(follower);
+    follower->FollowAsHeard(MusicReader(music));
+}
+
+MusicFollower::Source AudioModule::MusicReader(AudioSource& music) {
+    return [player = Handle<AudioSource>(&music), m = mixer]() -> std::optional<MusicFollower::Reading> {
+        AudioSource* source = player.Get();
+        if (!source) return std::nullopt;
+        MusicFollower::Reading r;
+        r.position = source->HeardTime();
+        r.epoch = source->Epoch();
+        r.playing = source->IsPlaying();
+        r.audible = source->Audible();
+        r.rate = m->Clock().Rate() / m->SampleRate() * source->Pitch();
+        r.time = m->Now();
+        return r;
+    };
+}
 
 void AudioModule::BeforeUpdate() {
     // Clips that arrived start now; for the silent output this frame's time then plays, and

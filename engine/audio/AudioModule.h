@@ -7,11 +7,13 @@
 #include <memory>
 
 #include "AudioSettings.h"
+#include "MusicFollower.h"
 #include "engine/core/EngineModule.h"
 
 namespace floe {
 
 class AudioOutput;
+class AudioSource;
 class Mixer;
 class MusicClock;
 class NullAudioOutput;
@@ -40,6 +42,18 @@ public:
     double OutputOffset() const;
     // The output's time now (steady clock, or rendered time for the silent output).
     double Now() const;
+    // Seconds from now until a sound started now reaches the ear (0 for the silent output).
+    double OutputDelay();
+
+    // Game time keeping in step with the run's music. Device output only: the silent output's
+    // positions are game time already, so there nothing follows and nothing is bent.
+    MusicFollower& Follower() { return *follower; }
+    // From now on game time follows `music`: its position `position` belongs at `gameTime`.
+    void FollowMusic(AudioSource& music, double position, double gameTime);
+    // The same, taking the relation as it stands once the music is heard.
+    void FollowMusicAsHeard(AudioSource& music);
+    // What the follower reads of `music` (nothing once it is gone).
+    MusicFollower::Source MusicReader(AudioSource& music);
 
     void BeforeUpdate() override;
 
@@ -48,6 +62,7 @@ private:
     std::shared_ptr<Mixer> mixer;
     std::unique_ptr<AudioOutput> output;  // after the mixer: closed first
     NullAudioOutput* silent = nullptr;
+    std::shared_ptr<MusicFollower> follower;  // the game clock holds it weakly
 };
 
 }  // namespace floe

@@ -177,6 +177,14 @@ double AudioPlayer::HeardTime() {
     return frames / clip->Frequency();
 }
 
+bool AudioPlayer::Audible() {
+    Refresh();
+    if (!clip || !clip->Loaded() || state != PlayState::PLAYING || voice < 0 || !mixer->Applied(transportSeq))
+        return false;
+    const Mixer::VoiceReport& report = mixer->Voice(voice);
+    return report.playing && mixer->HeardFrame() >= double(report.anchorFrame);
+}
+
 void AudioPlayer::SetVolume(float value) {
     volume = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
     if (voice >= 0) mixer->SetGain(voice, Gain());

@@ -52,6 +52,9 @@ public:
     // with a loop and jumps with a seek, a play or a stop: Epoch() counts those jumps).
     double HeardTime();
     uint64_t Epoch() const { return epoch; }
+    // Playing, and what reaches the ear already comes from its last start, seek, resume or
+    // pitch change (until then HeardTime() holds at where that began).
+    bool Audible();
 
     float Volume() const { return volume; }
     void SetVolume(float value);  // held within 0..1

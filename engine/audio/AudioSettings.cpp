@@ -29,6 +29,7 @@ AudioSettings AudioSettings::WithEnvironment() const {
     if (auto v = Number("FLOE_AUDIO_OFFSET_MS", -500, 500)) s.outputOffset = *v / 1000.0;
     if (auto v = Number("FLOE_AUDIO_BUFFER", 64, 8192)) s.bufferFrames = int(*v);
     if (auto v = Number("FLOE_AUDIO_RATE", 8000, 192000)) s.sampleRate = int(*v);
+    if (auto v = Number("FLOE_MUSIC_FOLLOW", 0, 1)) s.followMusic = *v != 0;
     return s;
 }
 

@@ -39,6 +39,7 @@ public:
     void SetTimeSamples(int64_t samples) { player.SetTimeSamples(samples); }
     double HeardTime() { return player.HeardTime(); }
     uint64_t Epoch() const { return player.Epoch(); }
+    bool Audible() { return player.Audible(); }
 
     float Volume() const { return player.Volume(); }
     void SetVolume(float v) { player.SetVolume(v); }

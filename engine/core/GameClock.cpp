@@ -8,10 +8,16 @@ int GameClock::BeginFrame(float realSeconds) {
     realSeconds = std::max(realSeconds, 0.0f);
     ++frameCount;
     unscaledDelta = realSeconds;
-    deltaTime = realSeconds * timeScale;
+    const float scaled = realSeconds * timeScale;
+    double advance = scaled;
+    if (auto paced = pacer.lock()) {
+        double answer = paced->Pace(*this, advance);
+        advance = scaled > 0 ? std::max(answer, 0.0) : 0.0;
+    }
+    deltaTime = float(advance);
     realTime += realSeconds;
-    gameTime += deltaTime;
-    stepDebt += deltaTime;
+    gameTime += advance;
+    stepDebt += advance;
     // A small tolerance so 0.02 s of accumulated float time is not lost to rounding.
     int steps = 0;
     while (stepDebt + 1e-7 >= FIXED_STEP && steps < MAX_STEPS_PER_FRAME) {

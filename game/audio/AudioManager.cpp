@@ -3,6 +3,7 @@
 #include "OverlayLink.h"
 #include "ScenePlayer.h"
 #include "engine/audio/AudioClipField.h"
+#include "engine/audio/MusicClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameSceneManager.h"
@@ -50,8 +51,12 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
-    if (!duplicate) AudioLink::Unregister(this);
+    if (duplicate) return;
+    sync.Release();
+    AudioLink::Unregister(this);
 }
+
+void AudioManager::FixedUpdate() { sync.ObserveHops(); }
 
 std::string AudioManager::BackgroundPath() {
     if (RunTimeControl::Instance()->Guide()) return TUTORIAL_BG;
@@ -66,6 +71,7 @@ void AudioManager::InitAudio(float time) {
     StartTime = time;
     isMusicOff = isAudioOff = AppData::Instance().IsMusicOff();
 
+    sync.Release();
     if (AudioSource* bg = ScenePlayer::Named(*this, ScenePlayer::AUDIO_SOURCE)) {
         mBackgroundAudioMgr = bg;
         bg->SetVolume(1);
@@ -99,26 +105,34 @@ void AudioManager::PlayBG() {
     if (!bg || Silent()) return;
     // The hops count from this moment: a clip still on the loader thread is decoded now
     // rather than starting late (and, headless, at a moment that depends on the machine).
+    const double waitFrom = MusicClock::SteadyNow();
     if (Loading(bg->Clip())) AudioClip::Load(bg->Clip()->Path());
     bg->Stop();
-    bg->SetTime(StartTime);
+    bg->SetTime(sync.StartPosition(StartTime, MusicClock::SteadyNow() - waitFrom));
     bg->Play();
+    sync.Follow(*bg, StartTime);
 }
 
 void AudioManager::PauseBG() {
+    sync.Release();
     if (AudioSource* bg = mBackgroundAudioMgr.Get()) bg->Pause();
 }
 
 void AudioManager::ResumeBG() {
-    if (AudioSource* bg = mBackgroundAudioMgr.Get(); bg && !Silent()) bg->UnPause();
+    AudioSource* bg = mBackgroundAudioMgr.Get();
+    if (!bg || Silent()) return;
+    bg->UnPause();
+    if (bg->IsPlaying()) sync.FollowAsHeard(*bg);
 }
 
 void AudioManager::StopBG() {
+    sync.Release();
     if (AudioSource* bg = mBackgroundAudioMgr.Get()) bg->Stop();
 }
 
 void AudioManager::FadeBackground(float interval) {
     if (!mBackgroundAudioMgr) return;
+    sync.Release();  // the run is over: the hops have stopped
     repeats.Start(interval, [this] {
         AudioSource* bg = mBackgroundAudioMgr.Get();
         if (bg) bg->SetVolume(bg->Volume() - FADE_STEP);
@@ -132,6 +146,7 @@ void AudioManager::PlayFail() { FadeBackground(FAIL_INTERVAL); }
 
 void AudioManager::VolumeDownCloseHome() {
     if (!mBackgroundAudioMgr || Silent()) return;
+    sync.Release();
     repeats.Start(HOME_INTERVAL, [this] {
         AudioSource* bg = mBackgroundAudioMgr.Get();
         if (!bg) return false;
@@ -145,7 +160,10 @@ void AudioManager::ISEndBG() {
     if (!bg || !bg->Clip() || !bg->Clip()->Loaded()) return;
     double length = bg->Clip()->Length();
     double position = bg->Time();
-    if (position < length && length - position < LOOP_WINDOW) bg->SetTime(LOOP_BACK);
+    if (position < length && length - position < LOOP_WINDOW) {
+        bg->SetTime(LOOP_BACK);
+        sync.Looped(LOOP_BACK);
+    }
 }
 
 AudioSource* AudioManager::Channel(int channel) {

@@ -2,6 +2,7 @@
 // first hop, looped near its end, faded on death, success and leaving) and the effects (star,
 // stamp, flash, touch). Everything is silent while the music switch is off. One per game
 // scene; a second one in the same scene removes itself. Registers itself as the AudioLink.
+// On a sound device the hops keep time with the playing music (MusicSync).
 //
 // Scene data: {"type": "AudioManager", "StarClip": "Sound/Effect/star",
 //              "getStampClip": "Sound/Effect/stamp", "FlashClip": "Sound/Effect/flash"}
@@ -13,6 +14,7 @@
 
 #include "AudioClipType.h"
 #include "AudioType.h"
+#include "MusicSync.h"
 #include "TimedRepeats.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -36,6 +38,7 @@ public:
     void Load(FieldReader& fields) override;
     void Awake() override;
     void OnDestroy() override;
+    void FixedUpdate() override;
 
     // Prepares the run's music `time` seconds in (0 at the start and on restart, the relive
     // point's time on relive): volume 1, stopped there, the level's clip loaded when it is not
@@ -83,6 +86,7 @@ private:
     AudioSource* Channel(int channel);
 
     TimedRepeats repeats{*this};
+    MusicSync sync;
     bool duplicate = false;
 };
 

@@ -1,0 +1,91 @@
+#include "MusicFollower.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace floe {
+
+std::optional<MusicFollower::Reading> MusicFollower::Read() {
+    if (!source) return std::nullopt;
+    std::optional<Reading> r = source();
+    if (!r) Release();
+    return r;
+}
+
+void MusicFollower::Follow(Source s, double position, double gameTime) {
+    source = std::move(s);
+    related = false;
+    if (std::optional<Reading> r = Read()) {
+        epoch = r->epoch;
+        offset = position - gameTime;
+        related = true;
+    }
+}
+
+void MusicFollower::FollowAsHeard(Source s) {
+    source = std::move(s);
+    related = false;
+    if (std::optional<Reading> r = Read()) epoch = r->epoch;
+}
+
+void MusicFollower::Realign(double position, double gameTime) {
+    std::optional<Reading> r = Read();
+    if (!r) return;
+    epoch = r->epoch;
+    offset = position - gameTime;
+    related = true;
+}
+
+void MusicFollower::Release() {
+    source = nullptr;
+    related = false;
+    measured = false;
+    lastError = lastCorrection = 0;
+    reading.reset();
+}
+
+double MusicFollower::Pace(const GameClock& clock, double advance) {
+    measured = false;
+    lastCorrection = 0;
+    std::optional<Reading> r = Read();
+    if (!r) return advance;
+    reading = r;
+    auto answer = [&](double paced) {
+        lastCorrection = paced - advance;
+        readingGameTime = clock.Time() + paced;
+        return paced;
+    };
+    if (r->epoch != epoch) {  // a jump nobody announced
+        epoch = r->epoch;
+        related = false;
+    }
+    // While the music stands or the game runs at another speed the two part ways.
+    if (!r->playing || clock.TimeScale() != 1 || !(advance > 0)) {
+        related = false;
+        return answer(advance);
+    }
+    const double rate = std::clamp(r->rate, 1 - tuning.maxRateShare, 1 + tuning.maxRateShare);
+    const double paced = correcting ? advance * rate : advance;
+    const double predicted = clock.Time() + paced;
+    // What is heard still comes from before the jump: keep the music's pace until it is heard.
+    if (!r->audible) return answer(paced);
+    if (!related) {
+        offset = r->position - predicted;
+        related = true;
+        ++anchors;
+        return answer(paced);
+    }
+    const double error = predicted - (r->position - offset);
+    if (std::fabs(error) > tuning.snapSeconds) {
+        offset = r->position - predicted;
+        ++anchors;
+        return answer(paced);
+    }
+    measured = true;
+    lastError = error;
+    if (!correcting) return answer(paced);
+    const double bound = tuning.maxShare * advance;
+    return answer(paced - std::clamp(tuning.positionGain * error, -bound, bound));
+}
+
+}  // namespace floe
