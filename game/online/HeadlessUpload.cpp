@@ -70,9 +70,6 @@ nlohmann::json HeadlessUpload::Report() const {
     return outcome ? *outcome : Outcome("unfinished", "the session ended before the upload settled");
 }
 
-bool HeadlessUpload::Failed() const {
-    const std::string upload = Report().value("upload", "");
-    return upload != "accepted" && upload != "none";
-}
+bool HeadlessUpload::Failed() const { return outcome && outcome->value("upload", "") == "failed"; }
 
 }  // namespace floe

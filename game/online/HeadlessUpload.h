@@ -24,7 +24,8 @@ public:
     // carried it)}, {"upload": "failed" | "none", "uploadError": why}, "none" for a run that
     // keeps no record (a level file's run); "unfinished" before it settled.
     nlohmann::json Report() const;
-    // The run was to be sent and the server does not have it.
+    // The run was to be sent and the server does not have it ("failed"; a session that ended
+    // before the run did is "unfinished", not a failure).
     bool Failed() const;
 
 private:
