@@ -67,7 +67,7 @@ bool HeadlessUpload::Settled() {
 }
 
 nlohmann::json HeadlessUpload::Report() const {
-    return outcome ? *outcome : Outcome("unfinished", "the session ended before the upload settled");
+    return outcome ? *outcome : Outcome("unfinished", "the session ended before the run and its upload were over");
 }
 
 bool HeadlessUpload::Failed() const { return outcome && outcome->value("upload", "") == "failed"; }
