@@ -1,6 +1,7 @@
 #include "OnlineServer.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,9 +38,13 @@ OnlineServer::OnlineServer(const std::string& folder, const std::string& levelsD
                                           "--signing-key-file", keyFile, "--levels-dir", levelsDir,
                                           "--port-file", portFile, "--tls-cert", tls.serverCert, "--tls-key",
                                           tls.serverKey, "--threads", "8", "--db-pool", "4"};
+    const pid_t parent = ::getpid();
     pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
+        // A test program that is killed (a time-out) takes its server with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(127);
         int log = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(log, STDOUT_FILENO);
         ::dup2(log, STDERR_FILENO);
