@@ -18,7 +18,7 @@ namespace floe {
 class MusicFollower : public GameClock::Pacer {
 public:
     struct Tuning {
-        double positionGain = 0.25;  // share of the error taken back each frame
+        double positionGain = 0.5;   // share of the error taken back each frame
         double maxShare = 0.2;       // the error's correction moves a frame by at most this share
         double snapSeconds = 0.5;    // an error this large is a jump: follow from where both stand
         double maxRateShare = 0.1;   // a music pace further from 1 than this is not followed further

@@ -1,7 +1,7 @@
 // Keeps the hero's hops in step with the run's music on a sound device. The hops count from the
 // physics step they start with; the music is due delayTime after that, but a frame can start it
 // only at the frame's end and the device plays it a little later still. So it starts the music
-// that much further in (never past the silence before the first beat), hands it to the
+// that much further in (never past the silence before its first beat), hands it to the
 // engine's music follower with the game time its start belongs to, re-aligns it when the run
 // loops it, and lets go when it stops, fades or the run ends. With the silent output
 // (headless, tests) game time is the music's already and nothing here changes anything.
@@ -17,8 +17,8 @@ class AudioSource;
 class MusicSync {
 public:
     // The tracks' beats sound 0.04 s after each 0.4 s mark, and the start points are such
-    // marks: this much of a start point is the silence before a beat.
-    static constexpr double MAX_START_LEAD = 0.035;
+    // marks: a start point is followed by this much silence before its beat.
+    static constexpr double MAX_START_LEAD = 0.04;
     // A music start this long after it was due does not belong to the hops that began.
     static constexpr double MAX_LATE = 0.2;
 
