@@ -58,6 +58,10 @@ void AudioManager::OnDestroy() {
 
 void AudioManager::FixedUpdate() { sync.ObserveHops(); }
 
+void AudioManager::Update() {
+    if (AudioSource* bg = mBackgroundAudioMgr.Get(); bg && !Silent()) sync.StartAhead(*bg, StartTime);
+}
+
 std::string AudioManager::BackgroundPath() {
     if (RunTimeControl::Instance()->Guide()) return TUTORIAL_BG;
     if (GameSceneManager::InTest())
@@ -71,7 +75,7 @@ void AudioManager::InitAudio(float time) {
     StartTime = time;
     isMusicOff = isAudioOff = AppData::Instance().IsMusicOff();
 
-    sync.Release();
+    sync.Prepared();
     if (AudioSource* bg = ScenePlayer::Named(*this, ScenePlayer::AUDIO_SOURCE)) {
         mBackgroundAudioMgr = bg;
         bg->SetVolume(1);
@@ -102,7 +106,7 @@ void AudioManager::InitAudio(float time) {
 
 void AudioManager::PlayBG() {
     AudioSource* bg = mBackgroundAudioMgr.Get();
-    if (!bg || Silent()) return;
+    if (!bg || Silent() || sync.StartedAhead()) return;
     // The hops count from this moment: a clip still on the loader thread is decoded now
     // rather than starting late (and, headless, at a moment that depends on the machine).
     const double waitFrom = MusicClock::SteadyNow();

@@ -39,13 +39,15 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void FixedUpdate() override;
+    void Update() override;
 
     // Prepares the run's music `time` seconds in (0 at the start and on restart, the relive
     // point's time on relive): volume 1, stopped there, the level's clip loaded when it is not
     // the one in place; stops the flash channel and fades the effects out.
     void InitAudio(float time) override;
     // Starts the run's music from the prepared position, now: a clip still loading is
-    // finished first.
+    // finished first. On a sound device the music may have been started ahead already, so
+    // that it is heard at this moment (MusicSync); then nothing is left to do.
     void PlayBG() override;
     void PauseBG();
     void ResumeBG();

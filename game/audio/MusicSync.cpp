@@ -26,15 +26,39 @@ void MusicSync::ObserveHops() {
 std::optional<double> MusicSync::DueTime() const {
     Hero* hero = Hero::Existing();
     if (!hopping || !hero) return std::nullopt;
-    double due = hopStart + hero->delayTime;
-    double late = Engine::Current().Clock().Time() - due;
+    return hopStart + hero->delayTime;
+}
+
+std::optional<double> MusicSync::DueNow() const {
+    std::optional<double> due = DueTime();
+    if (!due) return std::nullopt;
+    double late = Engine::Current().Clock().Time() - *due;
     if (late < -GameClock::FIXED_STEP || late > MAX_LATE) return std::nullopt;
     return due;
 }
 
-double MusicSync::StartPosition(double startTime, double stalledSeconds) const {
+bool MusicSync::StartAhead(AudioSource& music, double startTime) {
+    if (StartedAhead()) return true;
     AudioModule* audio = Device();
     std::optional<double> due = DueTime();
+    if (!audio || !audio->Follower().Correcting() || !due || !music.Clip() || !music.Clip()->Loaded() ||
+        music.IsPlaying())
+        return false;
+    // Started now, it is heard this much after its due time.
+    double late = Engine::Current().Clock().Time() + audio->OutputDelay() - *due;
+    if (late < 0) return false;
+    music.Stop();
+    music.SetTime(startTime + std::min(late, MAX_START_LEAD));
+    music.Play();
+    audio->FollowMusic(music, startTime, *due);
+    startedAhead = true;
+    startedFor = hopStart;
+    return true;
+}
+
+double MusicSync::StartPosition(double startTime, double stalledSeconds) const {
+    AudioModule* audio = Device();
+    std::optional<double> due = DueNow();
     if (!audio || !audio->Follower().Correcting() || !due) return startTime;
     double late = Engine::Current().Clock().Time() - *due + stalledSeconds + audio->OutputDelay();
     return startTime + std::clamp(late, 0.0, MAX_START_LEAD);
@@ -43,7 +67,7 @@ double MusicSync::StartPosition(double startTime, double stalledSeconds) const {
 void MusicSync::Follow(AudioSource& music, double startTime) {
     AudioModule* audio = Device();
     if (!audio) return;
-    if (std::optional<double> due = DueTime())
+    if (std::optional<double> due = DueNow())
         audio->FollowMusic(music, startTime, *due);
     else
         audio->FollowMusicAsHeard(music);
@@ -61,6 +85,11 @@ void MusicSync::Looped(double position) {
 
 void MusicSync::Release() {
     if (AudioModule* audio = Device()) audio->Follower().Release();
+}
+
+void MusicSync::Prepared() {
+    Release();
+    startedAhead = false;
 }
 
 }  // namespace floe
