@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
         floe::SyncProbe::Figures f = probe->Compute();
         std::printf("%s: %zu landings, %zu timed against the music: |hop - beat| median %.2f ms, p95 %.2f ms, "
                     "max %.2f ms, mean (signed) %+.2f ms; %d loop(s), %lld re-anchor(s), largest bend of a "
-                    "frame %.1f %%, game time %s; sound: %s, %s\n",
+                    "frame %.1f %% (at %.1f s), game time %s; sound: %s, %s\n",
                     label.c_str(), f.landings, f.measured, f.medianMs, f.p95Ms, f.maxMs, f.meanMs, f.loops,
-                    (long long)f.anchors, f.maxBendShare * 100, f.backwards ? "WENT BACK" : "never went back",
+                    (long long)f.anchors, f.maxBendShare * 100, f.maxBendAt, f.backwards ? "WENT BACK" : "never went back",
                     sound.c_str(),
                     session.GetAudio().Follower().Correcting() ? "following the music" : "not following");
         if (!landingsFile.empty()) probe->WriteLandings(landingsFile);

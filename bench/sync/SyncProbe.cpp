@@ -39,8 +39,11 @@ void SyncProbe::LateUpdate() {
     lastGame = game;
     if (const auto& r = follower.LastReading(); r && follower.Following()) {
         frames.push_back({r->time, follower.ReadingGameTime(), r->position, r->epoch, r->audible, r->rate});
-        if (engine.Clock().UnscaledDeltaTime() > 0)
-            maxBend = std::max(maxBend, std::fabs(follower.LastCorrection()) / engine.Clock().UnscaledDeltaTime());
+        double raw = engine.Clock().UnscaledDeltaTime();
+        if (raw > 0 && std::fabs(follower.LastCorrection()) / raw > maxBend) {
+            maxBend = std::fabs(follower.LastCorrection()) / raw;
+            maxBendAt = game;
+        }
     }
 
     Hero* hero = Hero::Existing();
@@ -105,6 +108,7 @@ SyncProbe::Figures SyncProbe::Compute() const {
     f.landings = landings.size();
     f.loops = loops;
     f.maxBendShare = maxBend;
+    f.maxBendAt = maxBendAt;
     f.backwards = backwards;
     if (AudioModule* audio = AudioModule::Find()) f.anchors = audio->Follower().Anchors();
     std::vector<double> errors;

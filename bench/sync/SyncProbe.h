@@ -25,6 +25,7 @@ public:
         double p95Ms = 0;
         int loops = 0;
         double maxBendShare = 0;  // largest share a frame's advance was bent by
+        double maxBendAt = 0;     // at this game time
         int64_t anchors = 0;
         bool backwards = false;   // game time ever went back
     };
@@ -63,7 +64,7 @@ private:
     bool lastPlaying = false;
     double lastGame = -1;
     bool backwards = false;
-    double maxBend = 0;
+    double maxBend = 0, maxBendAt = 0;
     double endedAt = -1;
     int loops = 0;
 };
