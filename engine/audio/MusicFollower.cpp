@@ -20,6 +20,7 @@ void MusicFollower::Follow(Source s, double position, double gameTime) {
         offset = position - gameTime;
         related = true;
     }
+    catchingUp = false;
 }
 
 void MusicFollower::FollowAsHeard(Source s) {
@@ -34,11 +35,13 @@ void MusicFollower::Realign(double position, double gameTime) {
     epoch = r->epoch;
     offset = position - gameTime;
     related = true;
+    catchingUp = false;
 }
 
 void MusicFollower::Release() {
     source = nullptr;
     related = false;
+    catchingUp = false;
     measured = false;
     lastError = lastCorrection = 0;
     reading.reset();
@@ -72,19 +75,23 @@ double MusicFollower::Pace(const GameClock& clock, double advance) {
     if (!related) {
         offset = r->position - predicted;
         related = true;
+        catchingUp = false;
         ++anchors;
         return answer(paced);
     }
     const double error = predicted - (r->position - offset);
-    if (std::fabs(error) > tuning.snapSeconds) {
-        offset = r->position - predicted;
-        ++anchors;
-        return answer(paced);
-    }
     measured = true;
     lastError = error;
     if (!correcting) return answer(paced);
     const double bound = tuning.maxShare * advance;
+    // A stall (the game's or the device's) leaves the hops off their beats: game time catches
+    // up as fast as the physics steps allow, or waits for the music, until the rest fits in a
+    // frame's bend, rather than playing off the beat for seconds.
+    if (catchingUp || std::fabs(error) > tuning.catchUpSeconds) catchingUp = std::fabs(error) > bound;
+    if (catchingUp) {
+        ++catchUps;
+        return answer(std::max(0.0, paced - error));
+    }
     return answer(paced - std::clamp(tuning.positionGain * error, -bound, bound));
 }
 

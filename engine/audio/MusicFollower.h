@@ -20,7 +20,7 @@ public:
     struct Tuning {
         double positionGain = 0.5;   // share of the error taken back each frame
         double maxShare = 0.2;       // the error's correction moves a frame by at most this share
-        double snapSeconds = 0.5;    // an error this large is a jump: follow from where both stand
+        double catchUpSeconds = 0.5; // further apart than this (a stall): catch up at once
         double maxRateShare = 0.1;   // a music pace further from 1 than this is not followed further
     };
     // What the listener hears now.
@@ -62,8 +62,10 @@ public:
     // The last reading and the game time it stood against (after that frame's advance).
     const std::optional<Reading>& LastReading() const { return reading; }
     double ReadingGameTime() const { return readingGameTime; }
-    // Times the follower took the relation as it found it (after a jump, a pause, a stall).
+    // Times the follower took the relation as it found it (after a jump or a pause).
     int64_t Anchors() const { return anchors; }
+    // Frames that caught up on a stall instead of bending by a share.
+    int64_t CatchUps() const { return catchUps; }
 
 private:
     // Reads the source; lets go when the music is gone.
@@ -80,6 +82,8 @@ private:
     bool measured = false;
     double lastError = 0, lastCorrection = 0;
     int64_t anchors = 0;
+    int64_t catchUps = 0;
+    bool catchingUp = false;
 };
 
 }  // namespace floe

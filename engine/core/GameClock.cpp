@@ -14,9 +14,6 @@ int GameClock::BeginFrame(float realSeconds) {
         double answer = paced->Pace(*this, advance);
         advance = scaled > 0 ? std::max(answer, 0.0) : 0.0;
     }
-    deltaTime = float(advance);
-    realTime += realSeconds;
-    gameTime += advance;
     stepDebt += advance;
     // A small tolerance so 0.02 s of accumulated float time is not lost to rounding.
     int steps = 0;
@@ -24,7 +21,15 @@ int GameClock::BeginFrame(float realSeconds) {
         stepDebt -= FIXED_STEP;
         ++steps;
     }
-    if (steps == MAX_STEPS_PER_FRAME) stepDebt = std::min(stepDebt, double(FIXED_STEP));
+    // What the steps cannot take is dropped from game time too, so game time stays the
+    // physics' time (hops are timed by the steps and matched to the music by game time).
+    if (steps == MAX_STEPS_PER_FRAME && stepDebt > FIXED_STEP) {
+        advance -= stepDebt - FIXED_STEP;
+        stepDebt = FIXED_STEP;
+    }
+    deltaTime = float(advance);
+    realTime += realSeconds;
+    gameTime += advance;
     return steps;
 }
 

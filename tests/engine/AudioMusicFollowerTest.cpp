@@ -22,12 +22,16 @@ struct SimulatedMusic {
     double holdSeconds = 0.02;
     double wall = 0;
     double jumpWall = 0, jumpPosition = 0;
+    double frozenFrom = -1, frozenFor = 0;  // the device stops feeding for a while
     uint64_t epoch = 1;
     bool playing = true;
     bool gone = false;
     std::mt19937 random{11};
 
-    double Position() const { return jumpPosition + rate * std::max(0.0, wall - jumpWall - holdSeconds); }
+    double Position() const {
+        double w = frozenFrom >= 0 ? wall - std::clamp(wall - frozenFrom, 0.0, frozenFor) : wall;
+        return jumpPosition + rate * std::max(0.0, w - jumpWall - holdSeconds);
+    }
     void Jump(double position) {
         jumpWall = wall;
         jumpPosition = position;
@@ -205,6 +209,35 @@ TEST(AudioMusicFollowerTest, APauseOrAFrozenGameLetsGoUntilBothRunAgain) {
         EXPECT_NEAR(f.advance, f.raw, 1e-9) << "frame " << i << ": no catching up on the time the two parted";
     }
     EXPECT_EQ(run.follower->Anchors(), 1);
+}
+
+// A frame held up for a second, or a device that stopped feeding for one: the hops must not
+// stay off their beats afterwards.
+TEST(AudioMusicFollowerTest, AfterAStallGameTimeCatchesUpOrWaitsAndNeverGoesBack) {
+    for (bool gameStalls : {true, false}) {
+        SCOPED_TRACE(gameStalls ? "the game held up for 1 s" : "the music held up for 1 s");
+        SimulatedMusic music;
+        music.rate = 1.04;
+        FollowerRun run(music);
+        run.Step(GameClock::FRAME_TIME);
+        music.Jump(0);
+        const double due = run.clock.Time();
+        run.follower->Follow(music.Source(), 0, due);
+        for (int i = 0; i < 45 * 2; ++i) run.Step(GameClock::FRAME_TIME);
+        if (gameStalls) {
+            run.Step(1.0);
+        } else {
+            music.frozenFrom = music.wall;
+            music.frozenFor = 1.0;
+        }
+        for (int i = 0; i < 45 * 3; ++i) {
+            FollowerRun::Frame f = run.Step(GameClock::FRAME_TIME);
+            ASSERT_GE(f.advance, 0) << "frame " << i;
+        }
+        EXPECT_GT(run.follower->CatchUps(), 0);
+        EXPECT_LE(std::fabs(run.Error(0, due)), 0.002) << "within three seconds the hops are on the music again";
+        EXPECT_EQ(run.follower->Anchors(), 0) << "the relation is kept, not taken as the stall left it";
+    }
 }
 
 class AudioMusicFollowerSilentTest : public AudioFixture {

@@ -42,6 +42,19 @@ TEST_F(LifecycleTest, PhysicsStepsFollowGameTimeAtTheFixedRate) {
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a:update"), 10) << "frames go on at time scale 0";
 }
 
+TEST_F(LifecycleTest, ALongFrameRunsAtMostEightStepsAndGameTimeStaysThePhysicsTime) {
+    GameObject::Create("A")->AddComponent<Recorder>("a");
+    Step();
+    Journal().clear();
+    engine.Frame(1.0f);  // a frame the system held up for a second
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a:fixed"), 8) << "a stall must not snowball";
+    const GameClock& clock = engine.Clock();
+    EXPECT_GE(clock.Time() - clock.FixedTime(), 0);
+    EXPECT_LE(clock.Time() - clock.FixedTime(), GameClock::FIXED_STEP + 1e-6)
+        << "what the steps could not take is not game time either";
+    EXPECT_NEAR(clock.DeltaTime(), 8 * GameClock::FIXED_STEP, GameClock::FIXED_STEP) << "the frame's advance says so";
+}
+
 class SpawnsInUpdate : public Component {
 public:
     bool spawned = false;
