@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Text.h"
@@ -116,6 +117,9 @@ TEST_F(ReliveTest, ContinueInTheLastSecondPutsEverythingBackOnTheRelivePillar) {
     EXPECT_EQ(Offer()->Second(), 5);
     EXPECT_FALSE(TheHero()->IsGameOver());
     EXPECT_EQ(Stored(), 0u);
+    AudioSource* music = GameObject::Find("Audio Source")->GetComponent<AudioSource>();
+    ASSERT_TRUE(StepUntil([&] { return music->IsPlaying(); }, FRAMES_PER_SECOND));
+    EXPECT_NEAR(music->Time(), (RELIVE_COLUMN - 2) * 0.4, 1.0 / FRAMES_PER_SECOND) << "the music goes on from the pillar";
 
     // This time the wall is lowered two columns ahead, and the run reaches the end.
     ASSERT_TRUE(WalkTo(WALL_COLUMN - 2));
