@@ -76,6 +76,7 @@ void Hero::Load(FieldReader& f) {
     f.Read("delayTime", delayTime);
     f.Read("bearDie", bearDie);
     f.Read("roleModels", roleModels);
+    f.Read("fallPictures", fallPictures);
 }
 
 Hero* Hero::Of(GameObject* object) {
@@ -114,6 +115,9 @@ void Hero::MakeRoleModel() {
     }
     GameObject* copy = model && model->Valid() ? model->Instantiate(&GetTransform()) : nullptr;
     animator = copy ? copy->GetComponentInChildren<Animator>(true) : nullptr;
+    GameObject* fall = Object().FindChild("FallDownDie");
+    auto* sprite = fall ? fall->GetComponent<SpriteRenderer>() : nullptr;
+    if (sprite && role < fallPictures.size()) sprite->picture.Set(fallPictures[role]);
 }
 
 GameObject* Hero::RoleModel() const { return animator ? &animator->Object() : nullptr; }

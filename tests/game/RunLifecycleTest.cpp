@@ -75,6 +75,20 @@ protected:
     }
 };
 
+TEST_F(RunLifecycleTest, TheChosenRoleIsTheBearOnThePillarAndInTheWater) {
+    SignIn("77");
+    PrefsManager::SetCharacter(2);
+    ASSERT_TRUE(Play(Course({{Entry{IDS::BINGMIAN, 2}}})));
+    EXPECT_EQ(TheHero()->RoleId(), 2);
+    ASSERT_NE(TheHero()->RoleModel(), nullptr);
+    EXPECT_EQ(TheHero()->RoleModel()->GetComponent<SpriteRenderer>()->picture.Ref().path, "Pictures/Game/Bear/2/idle");
+    EXPECT_EQ(TheHero()->Object().FindChild("FallDownDie")->GetComponent<SpriteRenderer>()->picture.Ref().path,
+              "Pictures/Game/Bear/2/fall");
+    ASSERT_TRUE(StartRun());
+    ASSERT_TRUE(RunToEnd(60));
+    EXPECT_EQ(DeathPicture(), "BearDie/2/siwang01");
+}
+
 TEST_F(RunLifecycleTest, ACollisionLiftsTheBearTurnsItAndGivesItsGravityBackAfterTheHang) {
     RecordingRunLink link;
     ASSERT_TRUE(Play(Course({{Entry{IDS::BINGMIAN, 2}}})));  // a wall of two: met flat, a side hit
