@@ -4,6 +4,8 @@
 
 #include "Hero.h"
 #include "engine/core/GameObject.h"
+#include "game/online/StatManager.h"
+#include "game/store/PrefsManager.h"
 
 namespace floe {
 
@@ -11,6 +13,11 @@ void CameraController::Awake() {
     hero = GameObject::Find("Hero");
     y = GetTransform().Position().y;
     if (hero) offsetX = std::fabs(hero->GetTransform().Position().x);
+}
+
+void CameraController::Start() {
+    StatManager::Instance()->Stat(PrefsManager::CanRename() ? StatManager::STEP_GAME_NO_RENAME
+                                                            : StatManager::STEP_GAME_RENAMED);
 }
 
 void CameraController::FixedUpdate() {

@@ -1,6 +1,7 @@
 // The main camera's follower: keeps the hero at its start distance left of the view's centre
 // while the run goes on; stops five columns before the end and picks the hero up again on a
-// restart or relive.
+// restart or relive. Its start counts the statistics step of a game played with or without
+// a chosen name.
 #pragma once
 
 #include "engine/core/SingleInstance.h"
@@ -14,6 +15,7 @@ public:
     static constexpr const char* INSTANCE_NAME = "CameraController";
 
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
 
     void StopMove() { blMove = false; }

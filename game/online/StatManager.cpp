@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "HttpServiceStat.h"
+#include "OnlineSettings.h"
 #include "engine/core/Engine.h"
 
 namespace floe {
@@ -27,6 +28,9 @@ void StatManager::Stat(int step) {
 }
 
 void StatManager::Count(int step) {
+    // Steps are the game server's figures: with none configured (an offline game) there is
+    // nobody to count them for, and three failed sends of each would only fill the log.
+    if (OnlineSettings::Current().serverUrl.empty()) return;
     Sequence later;
     later.WaitFrames(1).Then([this, step] {
         ++serial;

@@ -10,6 +10,7 @@
 #include "OnlineFixture.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/core/CameraController.h"
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/DesktopGameService.h"
 #include "game/online/HttpAuth.h"
@@ -329,6 +330,26 @@ TEST_F(SignInTest, EachStepIsSentAtMostThreeTimesUnderItsOwnFlag) {
     stats->Stat(StatManager::STEP_RENAME);
     ASSERT_TRUE(StepUntil([&] { return stats->Serial() == 4 && stats->Pending().empty(); }));
     EXPECT_EQ(log.Count("HttpFlag = 4"), 1u);
+}
+
+// The game scene's camera counts a game played before the player chose a name, or after.
+TEST_F(SignInTest, TheGameCameraCountsAGameWithOrWithoutAName) {
+    AppData::Instance().SetRequestDebug(true);
+    LogCapture log;
+    StatManager* stats = StatManager::Instance();
+    SignIn("77");
+    auto playAGame = [&] {
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->AddComponent<CameraController>();
+        Step();
+        GameObject::Destroy(camera);
+    };
+    playAGame();
+    PrefsManager::SetRename(1, std::string("77"));
+    playAGame();
+    ASSERT_TRUE(StepUntil([&] { return stats->Serial() == 3 && stats->Pending().empty(); }));
+    EXPECT_EQ(log.Count("/api/service-stat.api?step=7&"), 1u) << "no name chosen yet";
+    EXPECT_EQ(log.Count("/api/service-stat.api?step=9&"), 1u) << "a name chosen";
 }
 
 }  // namespace
