@@ -1,5 +1,7 @@
 #include "SyncProbe.h"
 
+#include "game/screens/Relive.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,7 +16,7 @@
 namespace floe {
 namespace {
 
-constexpr double QUIT_AFTER = 1.0;  // seconds after the run's end
+constexpr double QUIT_AFTER = 3.0;  // seconds after the run's end (a death's splash takes ~1.5 s)
 constexpr size_t AUDIBLE_SEARCH = 8;  // frames to wait for a just-started music to be heard
 
 double Percentile(std::vector<double> values, double share) {
@@ -75,7 +77,9 @@ void SyncProbe::LateUpdate() {
     lastEpoch = epoch;
     lastPlaying = playing;
 
-    if (hero && hero->IsGameOver()) {
+    // A relive offer (or its countdown) may lead back into the run: the probe waits for it.
+    const bool reliving = Relive::Existing() && Relive::Existing()->Showing();
+    if (hero && hero->IsGameOver() && !reliving) {
         if (endedAt < 0) endedAt = engine.Clock().RealTime();
         if (engine.Clock().RealTime() - endedAt > QUIT_AFTER) engine.Quit();
     } else {
