@@ -557,19 +557,19 @@ void Hero::SaveRun() {
 void Hero::ReliveShow() {
     if (!isGameOver || succeeded || GameSceneManager::InTest()) return;
     PlatformPool* pool = PlatformPool::Existing();
-    Relive* offer = Relive::Existing();
-    if (pool && pool->CanRelive() && offer) {
-        offer->Show([life = LifeToken(), this] {
-            if (!life.expired()) ReliveCancel();
-        });
+    if (!pool || !pool->CanRelive()) {
+        ShowR1();
         return;
     }
     // Without an offer panel a relive cannot be taken: the run ends as declined.
-    if (pool && pool->CanRelive()) {
+    Relive* offer = Relive::Existing();
+    if (!offer) {
         ReliveCancel();
         return;
     }
-    ShowR1();
+    offer->Show([life = LifeToken(), this] {
+        if (!life.expired()) ReliveCancel();
+    });
 }
 
 void Hero::ReliveCancel() {
