@@ -66,6 +66,12 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) return t;
         return nullptr;
     }
+    // The component T of the child at `path`, or nullptr when either is missing.
+    template <class T>
+    T* ChildComponent(std::string_view path) const {
+        GameObject* child = FindChild(path);
+        return child ? child->GetComponent<T>() : nullptr;
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;

@@ -15,18 +15,10 @@
 #include "game/store/TimeStamp.h"
 
 namespace floe {
-namespace {
-
-Text* ChildText(GameObject& object, const char* name) {
-    GameObject* child = object.FindChild(name);
-    return child ? child->GetComponent<Text>() : nullptr;
-}
-
-}  // namespace
 
 void Distance::Awake() {
-    text = ChildText(Object(), "Number");
-    record = ChildText(Object(), "Record");
+    text = Object().ChildComponent<Text>("Number");
+    record = Object().ChildComponent<Text>("Record");
     ReStart();
 }
 

@@ -8,10 +8,8 @@
 namespace floe {
 
 void Energy::Awake() {
-    if (GameObject* shown = Object().FindChild("Number")) {
-        text = shown->GetComponent<Text>();
-        animation = shown->GetComponent<Animation>();
-    }
+    text = Object().ChildComponent<Text>("Number");
+    animation = Object().ChildComponent<Animation>("Number");
     ReStart();
 }
 

@@ -88,7 +88,7 @@ Hero* Hero::Of(GameObject* object) {
 void Hero::Awake() {
     body = Object().GetComponent<Rigidbody>();
     boxCollider = Object().GetComponent<BoxCollider>();
-    if (GameObject* blank = Object().FindChild("blank_area")) blankArea = blank->GetComponent<BoxCollider>();
+    blankArea = Object().ChildComponent<BoxCollider>("blank_area");
     roleId = PrefsManager::GetCharacter();
     MakeRoleModel();
     // Role 4's win animation is drawn squeezed; its skeleton makes up for it.
@@ -115,8 +115,7 @@ void Hero::MakeRoleModel() {
     }
     GameObject* copy = model && model->Valid() ? model->Instantiate(&GetTransform()) : nullptr;
     animator = copy ? copy->GetComponentInChildren<Animator>(true) : nullptr;
-    GameObject* fall = Object().FindChild("FallDownDie");
-    auto* sprite = fall ? fall->GetComponent<SpriteRenderer>() : nullptr;
+    auto* sprite = Object().ChildComponent<SpriteRenderer>("FallDownDie");
     if (sprite && role < fallPictures.size()) sprite->picture.Set(fallPictures[role]);
 }
 

@@ -27,9 +27,7 @@ namespace {
 void SetTimeScale(float scale) { Engine::Current().Clock().SetTimeScale(scale); }
 
 void SetText(GameObject& box, const char* path, const std::string& text) {
-    GameObject* child = box.FindChild(path);
-    Text* label = child ? child->GetComponent<Text>() : nullptr;
-    if (label)
+    if (Text* label = box.ChildComponent<Text>(path))
         label->SetText(text);
     else
         Log::Error(std::string("the Tips template has no text at ") + path);
@@ -264,8 +262,7 @@ Component* BaseInfoRequest::MakeBox(const std::string& buttonText, const std::st
     }
     SetText(*box, TIPS_BUTTON_TEXT, buttonText);
     SetText(*box, TIPS_MESSAGE, message);
-    GameObject* ensure = box->FindChild(TIPS_BUTTON);
-    if (Button* button = ensure ? ensure->GetComponent<Button>() : nullptr)
+    if (Button* button = box->ChildComponent<Button>(TIPS_BUTTON))
         button->onClick.AddListener(std::move(onEnsure));
     else
         Log::Error(std::string("the Tips template has no button at ") + TIPS_BUTTON);

@@ -25,8 +25,7 @@ void HeadlessSignIn::Update() {
     if (GameObject* box = account->SwitchTips(); box && box->ActiveSelf()) {
         Log::Info("headless sign-in: this install changed accounts; confirming the box");
         switched = true;
-        if (GameObject* ensure = box->FindChild(BaseInfoRequest::TIPS_BUTTON))
-            if (Button* button = ensure->GetComponent<Button>()) button->Click();
+        if (Button* button = box->ChildComponent<Button>(BaseInfoRequest::TIPS_BUTTON)) button->Click();
         return;
     }
     if (GameObject* box = account->NetErrorTips(); box && box->ActiveSelf()) {

@@ -12,8 +12,7 @@ namespace floe {
 namespace {
 
 void SetText(GameObject* parent, const char* path, const std::string& value) {
-    GameObject* child = parent ? parent->FindChild(path) : nullptr;
-    if (Text* text = child ? child->GetComponent<Text>() : nullptr) text->SetText(value);
+    if (Text* text = parent ? parent->ChildComponent<Text>(path) : nullptr) text->SetText(value);
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ void Relive::Awake() {
         secondRect = countdown->GetComponent<UiRect>();
         secondClips = countdown->GetComponent<Animation>();
         secondImage = countdown->FindChild("Image");
-        if (GameObject* number = countdown->FindChild("Text")) secondText = number->GetComponent<Text>();
+        secondText = countdown->ChildComponent<Text>("Text");
         if (secondRect) vecSecond = secondRect->AnchoredPosition();
     }
     const LanguageConfig& texts = Language::Instance()->GetLanguageConfig();
