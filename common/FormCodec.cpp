@@ -1,15 +1,15 @@
 #include "FormCodec.h"
 
+namespace floe {
+
 namespace {
 
-bool IsUnreserved(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-        || c == '_' || c == '~';
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
 }
 
-int HexValue(char c)
-{
+int HexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -22,10 +22,9 @@ int HexValue(char c)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-std::string FormCodec::Encode(std::string_view text)
-{
+std::string FormCodec::Encode(std::string_view text) {
     static constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
@@ -42,8 +41,7 @@ std::string FormCodec::Encode(std::string_view text)
     return out;
 }
 
-std::optional<std::string> FormCodec::Decode(std::string_view text)
-{
+std::optional<std::string> FormCodec::Decode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -65,8 +63,7 @@ std::optional<std::string> FormCodec::Decode(std::string_view text)
     return out;
 }
 
-std::optional<FormCodec::Fields> FormCodec::Parse(std::string_view body)
-{
+std::optional<FormCodec::Fields> FormCodec::Parse(std::string_view body) {
     Fields fields;
     if (body.empty()) {
         return fields;
@@ -93,8 +90,7 @@ std::optional<FormCodec::Fields> FormCodec::Parse(std::string_view body)
     return fields;
 }
 
-std::string FormCodec::Build(const Fields& fields)
-{
+std::string FormCodec::Build(const Fields& fields) {
     std::string body;
     for (const auto& [key, value] : fields) {
         if (!body.empty()) {
@@ -106,3 +102,5 @@ std::string FormCodec::Build(const Fields& fields)
     }
     return body;
 }
+
+}  // namespace floe

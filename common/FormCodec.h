@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace floe {
+
 class FormCodec {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -27,3 +29,5 @@ public:
     // Joins pairs as key=value&key=value with both sides encoded.
     static std::string Build(const Fields& fields);
 };
+
+}  // namespace floe

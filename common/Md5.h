@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
+namespace floe {
+
 class Md5 {
 public:
     // 32 lower-case hex digits of the MD5 of the bytes of `utf8Text`.
     static std::string Hex(std::string_view utf8Text);
 };
+
+}  // namespace floe

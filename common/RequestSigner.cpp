@@ -2,8 +2,9 @@
 
 #include "Md5.h"
 
-std::string RequestSigner::SigningText(const std::map<std::string, std::string>& fields, std::string_view key)
-{
+namespace floe {
+
+std::string RequestSigner::SigningText(const std::map<std::string, std::string>& fields, std::string_view key) {
     // std::map orders std::string keys by unsigned byte value, which is the
     // "ascending by character code" order for the ASCII keys in use.
     std::string text;
@@ -23,7 +24,8 @@ std::string RequestSigner::SigningText(const std::map<std::string, std::string>&
     return text;
 }
 
-std::string RequestSigner::Signature(const std::map<std::string, std::string>& fields, std::string_view key)
-{
+std::string RequestSigner::Signature(const std::map<std::string, std::string>& fields, std::string_view key) {
     return Md5::Hex(SigningText(fields, key));
 }
+
+}  // namespace floe

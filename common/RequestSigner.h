@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace floe {
+
 class RequestSigner {
 public:
     static constexpr std::string_view SIGNATURE_FIELD = "signature";
@@ -17,3 +19,5 @@ public:
     // MD5 hex of SigningText.
     static std::string Signature(const std::map<std::string, std::string>& fields, std::string_view key);
 };
+
+}  // namespace floe

@@ -32,9 +32,7 @@ int main(int argc, char** argv) {
     floe::HeadlessSignIn* runSignIn = nullptr;
     std::unique_ptr<floe::HeadlessUpload> upload;
     bool uploadFailed = false;
-    hooks.registerComponents = [] {
-        floe::RegisterGameComponents(floe::ComponentRegistry::Global());
-    };
+    hooks.registerComponents = [] { floe::RegisterGameComponents(floe::ComponentRegistry::Global()); };
     hooks.prepare = [&](floe::AppSession& session, const floe::AppOptions& options) -> floe::Status {
         // The build configuration comes first: channel, version and switches shape everything after.
         if (options.Has("build"))
@@ -43,7 +41,8 @@ int main(int argc, char** argv) {
         if (!options.language.empty()) {
             if (!floe::Resources::Find(std::string(floe::Language::RESOURCE_FOLDER) + options.language,
                                        floe::ResourceKind::TEXT))
-                return floe::Error{"--lang " + options.language + ": no such language (en, zh-cn, zh-tw, th, id, vn, tr, pt, es)"};
+                return floe::Error{"--lang " + options.language +
+                                   ": no such language (en, zh-cn, zh-tw, th, id, vn, tr, pt, es)"};
             floe::PrefsManager::SetLang(options.language);
         }
         // The game server: the options, else the data folder's server.json; never built in.

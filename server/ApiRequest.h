@@ -8,21 +8,19 @@
 #include <string>
 #include <string_view>
 
+namespace floe {
+
 class ApiRequest {
 public:
     ApiRequest(std::map<std::string, std::string> fields, std::string remoteAddress, std::int64_t now)
-        : fields(std::move(fields)), remoteAddress(std::move(remoteAddress)), now(now)
-    {
-    }
+        : fields(std::move(fields)), remoteAddress(std::move(remoteAddress)), now(now) {}
 
-    const std::string* Field(const std::string& name) const
-    {
+    const std::string* Field(const std::string& name) const {
         const auto found = fields.find(name);
         return found == fields.end() ? nullptr : &found->second;
     }
 
-    std::string FieldOr(const std::string& name, std::string fallback = {}) const
-    {
+    std::string FieldOr(const std::string& name, std::string fallback = {}) const {
         const auto* value = Field(name);
         return value ? *value : std::move(fallback);
     }
@@ -35,3 +33,5 @@ private:
     std::string remoteAddress;
     std::int64_t now;
 };
+
+}  // namespace floe

@@ -16,29 +16,32 @@
 
 #include <chrono>
 
+namespace floe {
+
 namespace {
 
 constexpr const char* CONTENT_TYPE = "application/json;charset=UTF-8";
 
 // Paths of the client's address table that no request sends.
 const char* const NOT_SERVED_PATHS[] = {"/api/user-uploadLevels.api", "/api/service-updateData.api",
-    "/api/service-updates.api", "/api/user-upload.api", "/api/user-info.api"};
+                                        "/api/service-updates.api", "/api/user-upload.api", "/api/user-info.api"};
 
-void LogRequest(const httplib::Request& request, const ApiReply& reply, std::chrono::steady_clock::time_point start)
-{
+void LogRequest(const httplib::Request& request, const ApiReply& reply, std::chrono::steady_clock::time_point start) {
     if (!Log::RequestLines()) {
         return;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    Log::Info("request", {{"path", request.path}, {"remote", request.remote_addr}, {"ok", reply.status},
-                             {"code", reply.code}, {"ms", std::round(ms * 100.0) / 100.0}});
+    Log::Info("request", {{"path", request.path},
+                          {"remote", request.remote_addr},
+                          {"ok", reply.status},
+                          {"code", reply.code},
+                          {"ms", std::round(ms * 100.0) / 100.0}});
 }
 
-} // namespace
+}  // namespace
 
 ApiServer::ApiServer(const ServiceContext& context, const RequestGate& gate, int threads)
-    : context(context), gate(gate), threads(threads)
-{
+    : context(context), gate(gate), threads(threads) {
     endpoints["/api/sign-oauth.api"] = std::make_unique<SignInEndpoint>(context);
     endpoints["/api/service-gameInfo.api"] = std::make_unique<GameInfoEndpoint>(context);
     endpoints["/api/ranking-individual.api"] = std::make_unique<RankingEndpoint>(context, RankingKind::PERSONAL);
@@ -52,9 +55,8 @@ ApiServer::ApiServer(const ServiceContext& context, const RequestGate& gate, int
 
 ApiServer::~ApiServer() = default;
 
-std::variant<int, std::string> ApiServer::Bind(
-    const std::string& host, int port, const std::string& certFile, const std::string& keyFile)
-{
+std::variant<int, std::string> ApiServer::Bind(const std::string& host, int port, const std::string& certFile,
+                                               const std::string& keyFile) {
     if (certFile.empty()) {
         http = std::make_unique<httplib::Server>();
     } else {
@@ -87,20 +89,15 @@ std::variant<int, std::string> ApiServer::Bind(
     return bound;
 }
 
-bool ApiServer::Run()
-{
-    return http->listen_after_bind();
-}
+bool ApiServer::Run() { return http->listen_after_bind(); }
 
-void ApiServer::Stop()
-{
+void ApiServer::Stop() {
     if (http) {
         http->stop();
     }
 }
 
-std::string ApiServer::Health() const
-{
+std::string ApiServer::Health() const {
     ApiReply reply = context.InTransaction(TransactionKind::READ, [&](SqlConnection& db) {
         EnergyLedger::WorldTotal(db);
         return ApiReply::Ok({{"database", context.database.Describe()}, {"levels", context.levels.Size()}});
@@ -108,16 +105,15 @@ std::string ApiServer::Health() const
     return reply.Text();
 }
 
-void ApiServer::Route()
-{
+void ApiServer::Route() {
     for (auto& [path, endpoint] : endpoints) {
         Endpoint* handler = endpoint.get();
         http->Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
             const auto start = std::chrono::steady_clock::now();
             auto admitted = gate.Admit(request.body, request.remote_addr, UtcTime::Now());
             const ApiReply reply = std::holds_alternative<ApiReply>(admitted)
-                ? std::get<ApiReply>(admitted)
-                : handler->Handle(std::get<ApiRequest>(admitted));
+                                       ? std::get<ApiReply>(admitted)
+                                       : handler->Handle(std::get<ApiRequest>(admitted));
             response.set_content(reply.Text(), CONTENT_TYPE);
             LogRequest(request, reply, start);
         });
@@ -146,20 +142,22 @@ void ApiServer::Route()
             return;
         }
         ApiReply reply = response.status == 413
-            ? ApiReply::Fail(ResultCode::BODY_TOO_LARGE, "request body too large")
-            : ApiReply::Fail(ResultCode::UNKNOWN_PATH, "no such path: " + request.path);
+                             ? ApiReply::Fail(ResultCode::BODY_TOO_LARGE, "request body too large")
+                             : ApiReply::Fail(ResultCode::UNKNOWN_PATH, "no such path: " + request.path);
         response.set_content(reply.Text(), CONTENT_TYPE);
     });
-    http->set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
-        std::string what = "unknown";
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            what = error.what();
-        } catch (...) {
-        }
-        Log::Error("handler", {{"path", request.path}, {"message", what}});
-        response.status = 500;
-        response.set_content(ApiReply::Fail(ResultCode::SERVER_ERROR, "server error").Text(), CONTENT_TYPE);
-    });
+    http->set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+            std::string what = "unknown";
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                what = error.what();
+            } catch (...) {}
+            Log::Error("handler", {{"path", request.path}, {"message", what}});
+            response.status = 500;
+            response.set_content(ApiReply::Fail(ResultCode::SERVER_ERROR, "server error").Text(), CONTENT_TYPE);
+        });
 }
+
+}  // namespace floe

@@ -17,14 +17,16 @@ namespace httplib {
 class Server;
 }
 
+namespace floe {
+
 class ApiServer {
 public:
     ApiServer(const ServiceContext& context, const RequestGate& gate, int threads);
     ~ApiServer();
 
     // Plain HTTP when `certFile` is empty. Returns the bound port or an error.
-    std::variant<int, std::string> Bind(
-        const std::string& host, int port, const std::string& certFile, const std::string& keyFile);
+    std::variant<int, std::string> Bind(const std::string& host, int port, const std::string& certFile,
+                                        const std::string& keyFile);
     // Serves until Stop.
     bool Run();
     void Stop();
@@ -39,3 +41,5 @@ private:
     std::unique_ptr<httplib::Server> http;
     std::map<std::string, std::unique_ptr<Endpoint>> endpoints;
 };
+
+}  // namespace floe

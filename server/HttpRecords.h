@@ -11,23 +11,25 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 namespace Http {
 
 struct StampModel {
     std::int32_t modeNumber = 0;
     std::int32_t number = 0;
-    std::int32_t locked = 0; // 1 = collected
-    std::int32_t value = 0;  // the figure the stamp's rule asks for
+    std::int32_t locked = 0;  // 1 = collected
+    std::int32_t value = 0;   // the figure the stamp's rule asks for
     std::string name;
-    std::string time; // "yyyy-MM-dd HH:mm:ss" UTC when collected, else ""
+    std::string time;  // "yyyy-MM-dd HH:mm:ss" UTC when collected, else ""
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StampModel, modeNumber, number, locked, value, name, time)
 
 struct PageModel {
     std::int32_t modeNumber = 0;
     std::int32_t reward = 0;
-    std::int32_t locked = 0;  // 1 = every stamp collected
-    std::int32_t receive = 0; // 1 = reward claimed
+    std::int32_t locked = 0;   // 1 = every stamp collected
+    std::int32_t receive = 0;  // 1 = reward claimed
     std::int32_t stampNum = 0;
     std::vector<StampModel> stamps;
 };
@@ -50,7 +52,7 @@ struct AuthModel {
     std::int32_t uid = 0;
     std::string username;
     std::string token;
-    std::int32_t rename = 0; // 0: no name chosen yet
+    std::int32_t rename = 0;  // 0: no name chosen yet
     std::string countryCode;
     std::string energy;
     std::string lastShareDate;
@@ -60,7 +62,7 @@ struct AuthModel {
     std::vector<Role> roles;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AuthModel, uid, username, token, rename, countryCode, energy, lastShareDate,
-    shareEnergy, levels, stamps, roles)
+                                   shareEnergy, levels, stamps, roles)
 
 struct StageGoal {
     std::int32_t stage = 0;
@@ -83,13 +85,13 @@ struct GameInfoModel {
     std::vector<StageGoal> stageGoal;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameInfoModel, update, force, uploadUrl, storeAndroid, storeIos, uploadTip,
-    goalEnergy, currentEnergy, ipCountryCode, rankCountryCode, stageGoal)
+                                   goalEnergy, currentEnergy, ipCountryCode, rankCountryCode, stageGoal)
 
 struct User {
-    std::int32_t sort = 0; // rank from 1; 0 = not ranked
+    std::int32_t sort = 0;  // rank from 1; 0 = not ranked
     std::string countryCode;
     std::string energy;
-    double percent = 0.0; // country rows: share of the world total in percent
+    double percent = 0.0;  // country rows: share of the world total in percent
     std::int32_t uid = 0;
     std::string name;
 };
@@ -122,10 +124,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ShareModel, energy, energyTotal, energyGlobal
 
 struct StampRewardModel {
     std::int32_t roleId = 0;
-    std::int32_t energy = 0; // the player's energy after the claim, capped to 32 bits
+    std::int32_t energy = 0;  // the player's energy after the claim, capped to 32 bits
     std::int32_t shareEnergy = 0;
     std::vector<StampModel> stamps;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StampRewardModel, roleId, energy, shareEnergy, stamps)
 
-} // namespace Http
+}  // namespace Http
+
+}  // namespace floe

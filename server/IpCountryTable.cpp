@@ -10,10 +10,11 @@
 #include <optional>
 #include <sstream>
 
+namespace floe {
+
 namespace {
 
-std::string Unquote(std::string text)
-{
+std::string Unquote(std::string text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) {
         text.pop_back();
     }
@@ -26,8 +27,7 @@ std::string Unquote(std::string text)
     return text;
 }
 
-std::optional<std::uint32_t> ParseAddress(const std::string& text)
-{
+std::optional<std::uint32_t> ParseAddress(const std::string& text) {
     in_addr address{};
     if (inet_pton(AF_INET, text.c_str(), &address) == 1) {
         return ntohl(address.s_addr);
@@ -40,10 +40,9 @@ std::optional<std::uint32_t> ParseAddress(const std::string& text)
     return static_cast<std::uint32_t>(value);
 }
 
-} // namespace
+}  // namespace
 
-std::variant<IpCountryTable, std::string> IpCountryTable::Load(const std::string& path)
-{
+std::variant<IpCountryTable, std::string> IpCountryTable::Load(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         return "cannot read IP country file " + path;
@@ -71,7 +70,7 @@ std::variant<IpCountryTable, std::string> IpCountryTable::Load(const std::string
         table.ranges.push_back(Range{*first, *last, *code});
     }
     std::sort(table.ranges.begin(), table.ranges.end(),
-        [](const Range& a, const Range& b) { return a.first < b.first; });
+              [](const Range& a, const Range& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < table.ranges.size(); ++i) {
         if (table.ranges[i].first <= table.ranges[i - 1].last) {
             return path + ": ranges overlap near " + table.ranges[i].code;
@@ -80,18 +79,19 @@ std::variant<IpCountryTable, std::string> IpCountryTable::Load(const std::string
     return table;
 }
 
-std::string IpCountryTable::Lookup(const std::string& address) const
-{
+std::string IpCountryTable::Lookup(const std::string& address) const {
     in_addr parsed{};
     if (ranges.empty() || inet_pton(AF_INET, address.c_str(), &parsed) != 1) {
         return {};
     }
     const std::uint32_t value = ntohl(parsed.s_addr);
     auto after = std::upper_bound(ranges.begin(), ranges.end(), value,
-        [](std::uint32_t v, const Range& range) { return v < range.first; });
+                                  [](std::uint32_t v, const Range& range) { return v < range.first; });
     if (after == ranges.begin()) {
         return {};
     }
     const Range& range = *(after - 1);
     return value <= range.last ? range.code : std::string();
 }
+
+}  // namespace floe

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+namespace floe {
+
 class IpCountryTable {
 public:
     static std::variant<IpCountryTable, std::string> Load(const std::string& path);
@@ -22,5 +24,7 @@ private:
         std::uint32_t last;
         std::string code;
     };
-    std::vector<Range> ranges; // sorted by first, not overlapping
+    std::vector<Range> ranges;  // sorted by first, not overlapping
 };
+
+}  // namespace floe

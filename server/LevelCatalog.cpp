@@ -7,15 +7,16 @@
 #include <fstream>
 #include <sstream>
 
+namespace floe {
+
 namespace {
 
 constexpr int FIRST_KIND = 1;
 constexpr int LAST_KIND = 14;
 constexpr int STAR_KIND = 11;
-constexpr int MIN_COLUMNS = 4; // three start columns and the end platform
+constexpr int MIN_COLUMNS = 4;  // three start columns and the end platform
 
-std::vector<std::string> LevelNames()
-{
+std::vector<std::string> LevelNames() {
     std::vector<std::string> names;
     for (int track = 1; track <= 8; ++track) {
         names.push_back(std::to_string(track * 10));
@@ -25,8 +26,7 @@ std::vector<std::string> LevelNames()
     return names;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path)
-{
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
@@ -40,10 +40,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
-std::optional<LevelFacts> LevelCatalog::Read(const std::string& jsonText, std::string& error)
-{
+std::optional<LevelFacts> LevelCatalog::Read(const std::string& jsonText, std::string& error) {
     const auto level = nlohmann::json::parse(jsonText, nullptr, false);
     if (level.is_discarded() || !level.is_object() || !level.contains("up") || !level.at("up").is_array()) {
         error = "not a level: needs an object with an \"up\" list";
@@ -74,8 +73,7 @@ std::optional<LevelFacts> LevelCatalog::Read(const std::string& jsonText, std::s
     return facts;
 }
 
-LevelCatalog LevelCatalog::Load(const std::string& levelsDir)
-{
+LevelCatalog LevelCatalog::Load(const std::string& levelsDir) {
     LevelCatalog catalog;
     const std::filesystem::path dir(levelsDir);
     for (const auto& name : LevelNames()) {
@@ -108,14 +106,14 @@ LevelCatalog LevelCatalog::Load(const std::string& levelsDir)
     return catalog;
 }
 
-bool LevelCatalog::IsLevelName(const std::string& name)
-{
+bool LevelCatalog::IsLevelName(const std::string& name) {
     static const std::vector<std::string> NAMES = LevelNames();
     return std::find(NAMES.begin(), NAMES.end(), name) != NAMES.end();
 }
 
-const LevelFacts* LevelCatalog::Find(const std::string& config) const
-{
+const LevelFacts* LevelCatalog::Find(const std::string& config) const {
     const auto found = levels.find(config);
     return found == levels.end() ? nullptr : &found->second;
 }
+
+}  // namespace floe

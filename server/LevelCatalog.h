@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 class LevelCatalog {
 public:
     static LevelCatalog Load(const std::string& levelsDir);
@@ -28,3 +30,5 @@ private:
     std::map<std::string, LevelFacts> levels;
     std::vector<std::string> problems;
 };
+
+}  // namespace floe

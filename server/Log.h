@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+namespace floe {
+
 class Log {
 public:
     static void Info(std::string_view event, nlohmann::json fields = nlohmann::json::object());
@@ -20,3 +22,5 @@ public:
 private:
     static void Write(std::string_view level, std::string_view event, nlohmann::json fields);
 };
+
+}  // namespace floe

@@ -8,14 +8,13 @@
 #include <charconv>
 #include <map>
 
-RequestGate::RequestGate(std::string signingKey, const ServerConfig& config)
-    : signingKey(std::move(signingKey)), config(config)
-{
-}
+namespace floe {
 
-std::variant<ApiRequest, ApiReply> RequestGate::Admit(
-    std::string_view body, std::string remoteAddress, std::int64_t now) const
-{
+RequestGate::RequestGate(std::string signingKey, const ServerConfig& config)
+    : signingKey(std::move(signingKey)), config(config) {}
+
+std::variant<ApiRequest, ApiReply> RequestGate::Admit(std::string_view body, std::string remoteAddress,
+                                                      std::int64_t now) const {
     const auto& limits = config.limits;
     if (body.size() > limits.bodyBytes) {
         return ApiReply::Fail(ResultCode::BODY_TOO_LARGE, "request body too large");
@@ -67,3 +66,5 @@ std::variant<ApiRequest, ApiReply> RequestGate::Admit(
     }
     return ApiRequest(std::move(fields), std::move(remoteAddress), now);
 }
+
+}  // namespace floe

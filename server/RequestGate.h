@@ -13,6 +13,8 @@
 #include <string_view>
 #include <variant>
 
+namespace floe {
+
 class RequestGate {
 public:
     RequestGate(std::string signingKey, const ServerConfig& config);
@@ -23,3 +25,5 @@ private:
     std::string signingKey;
     const ServerConfig& config;
 };
+
+}  // namespace floe

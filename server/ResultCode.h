@@ -2,13 +2,15 @@
 // the client tests; the rest are the server's own, documented in README.md.
 #pragma once
 
+namespace floe {
+
 namespace ResultCode {
 
 inline constexpr const char* OK = "0";
 
 inline constexpr const char* NAME_TOO_LONG = "1.1";
 inline constexpr const char* NAME_NOT_ALLOWED = "1.2";
-inline constexpr const char* NAME_UNCHANGED = "1.3"; // the client treats it as accepted
+inline constexpr const char* NAME_UNCHANGED = "1.3";  // the client treats it as accepted
 inline constexpr const char* NAME_TAKEN = "1.4";
 inline constexpr const char* NAME_ALREADY_CHOSEN = "1.5";
 
@@ -40,4 +42,6 @@ inline constexpr const char* PAGE_ALREADY_CLAIMED = "6.3";
 inline constexpr const char* SERVER_ERROR = "9.1";
 inline constexpr const char* SERVER_BUSY = "9.2";
 
-} // namespace ResultCode
+}  // namespace ResultCode
+
+}  // namespace floe

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace floe {
+
 class Secrets {
 public:
     // `bytes` bytes from the system's CSPRNG as lower-case hex; empty on failure.
@@ -13,3 +15,5 @@ public:
     static std::string Sha256Hex(std::string_view text);
     static bool Equal(std::string_view left, std::string_view right);
 };
+
+}  // namespace floe

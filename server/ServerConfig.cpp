@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace floe {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -12,8 +14,7 @@ struct Reader {
     const Json& root;
     std::string error;
 
-    const Json* Find(std::initializer_list<const char*> path)
-    {
+    const Json* Find(std::initializer_list<const char*> path) {
         const Json* node = &root;
         for (const char* key : path) {
             if (!node->is_object() || !node->contains(key)) {
@@ -24,18 +25,17 @@ struct Reader {
         return node;
     }
 
-    std::int64_t Int(std::initializer_list<const char*> path, std::int64_t low, std::int64_t high)
-    {
+    std::int64_t Int(std::initializer_list<const char*> path, std::int64_t low, std::int64_t high) {
         const Json* node = Find(path);
-        if (!node || !node->is_number_integer() || node->get<std::int64_t>() < low || node->get<std::int64_t>() > high) {
+        if (!node || !node->is_number_integer() || node->get<std::int64_t>() < low ||
+            node->get<std::int64_t>() > high) {
             Fail(path, "an integer from " + std::to_string(low) + " to " + std::to_string(high));
             return low;
         }
         return node->get<std::int64_t>();
     }
 
-    std::string Text(std::initializer_list<const char*> path)
-    {
+    std::string Text(std::initializer_list<const char*> path) {
         const Json* node = Find(path);
         if (!node || !node->is_string()) {
             Fail(path, "a text");
@@ -44,8 +44,7 @@ struct Reader {
         return node->get<std::string>();
     }
 
-    bool Bool(std::initializer_list<const char*> path)
-    {
+    bool Bool(std::initializer_list<const char*> path) {
         const Json* node = Find(path);
         if (!node || !node->is_boolean()) {
             Fail(path, "true or false");
@@ -54,8 +53,7 @@ struct Reader {
         return node->get<bool>();
     }
 
-    void Fail(std::initializer_list<const char*> path, const std::string& expected)
-    {
+    void Fail(std::initializer_list<const char*> path, const std::string& expected) {
         if (!error.empty()) {
             return;
         }
@@ -69,15 +67,11 @@ struct Reader {
 
 constexpr std::int64_t INT32_LIMIT = std::numeric_limits<std::int32_t>::max();
 
-} // namespace
+}  // namespace
 
-std::string ServerConfig::DefaultText()
-{
-    return DEFAULT_CONFIG_TEXT;
-}
+std::string ServerConfig::DefaultText() { return DEFAULT_CONFIG_TEXT; }
 
-std::variant<ServerConfig, std::string> ServerConfig::Load(const std::string& overrideText)
-{
+std::variant<ServerConfig, std::string> ServerConfig::Load(const std::string& overrideText) {
     Json root = Json::parse(DefaultText(), nullptr, false);
     if (root.is_discarded()) {
         return std::string("built-in configuration is not JSON");
@@ -145,9 +139,9 @@ std::variant<ServerConfig, std::string> ServerConfig::Load(const std::string& ov
         return std::string("config uploadBonus must be a list");
     }
     for (const auto& entry : bonus) {
-        if (!entry.is_object() || !entry.value("roleId", Json()).is_number_integer()
-            || !entry.value("percent", Json()).is_number_integer() || entry.at("percent").get<int>() < 0
-            || entry.at("percent").get<int>() > 1000) {
+        if (!entry.is_object() || !entry.value("roleId", Json()).is_number_integer() ||
+            !entry.value("percent", Json()).is_number_integer() || entry.at("percent").get<int>() < 0 ||
+            entry.at("percent").get<int>() > 1000) {
             return std::string("config uploadBonus entries are {\"roleId\", \"percent\" 0..1000}");
         }
         config.uploadBonus.push_back(UploadBonus{entry.at("roleId").get<int>(), entry.at("percent").get<int>()});
@@ -166,3 +160,5 @@ std::variant<ServerConfig, std::string> ServerConfig::Load(const std::string& ov
     config.stamps = std::get<StampTable>(stamps);
     return config;
 }
+
+}  // namespace floe

@@ -11,11 +11,13 @@
 #include <variant>
 #include <vector>
 
+namespace floe {
+
 struct RequestLimits {
     std::size_t bodyBytes = 0;
     std::size_t fieldCount = 0;
     std::size_t keyBytes = 0;
-    std::size_t valueBytes = 0; // every field except "data"
+    std::size_t valueBytes = 0;  // every field except "data"
     std::size_t dataBytes = 0;
     std::size_t nameChars = 0;
     std::size_t oauthIdBytes = 0;
@@ -55,3 +57,5 @@ struct ServerConfig {
     // Defaults merged with `overrideText` (empty: defaults alone).
     static std::variant<ServerConfig, std::string> Load(const std::string& overrideText);
 };
+
+}  // namespace floe

@@ -2,10 +2,11 @@
 
 #include <charconv>
 
+namespace floe {
+
 namespace {
 
-std::optional<int> ParseInt(const std::string& text, int low, int high)
-{
+std::optional<int> ParseInt(const std::string& text, int low, int high) {
     int value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size() || value < low || value > high) {
@@ -14,10 +15,9 @@ std::optional<int> ParseInt(const std::string& text, int low, int high)
     return value;
 }
 
-} // namespace
+}  // namespace
 
-std::string ServerOptions::Usage()
-{
+std::string ServerOptions::Usage() {
     return "usage: floe-server --db sqlite:PATH|postgresql://... --listen HOST:PORT --signing-key-file FILE\n"
            "                   [--tls-cert FILE --tls-key FILE] [--levels-dir DIR] [--config FILE]\n"
            "                   [--ip-country-file FILE] [--port-file FILE] [--threads N] [--db-pool N]\n"
@@ -25,8 +25,7 @@ std::string ServerOptions::Usage()
            "  --listen 127.0.0.1:0 picks a free port; --port-file receives the port actually bound.\n";
 }
 
-std::variant<ServerOptions, std::string> ServerOptions::Parse(const std::vector<std::string>& arguments)
-{
+std::variant<ServerOptions, std::string> ServerOptions::Parse(const std::vector<std::string>& arguments) {
     ServerOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
@@ -51,7 +50,8 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(const std::vector<
                 return "--listen takes HOST:PORT";
             }
             options.listenHost = value.substr(0, colon);
-            if (options.listenHost.size() > 2 && options.listenHost.front() == '[' && options.listenHost.back() == ']') {
+            if (options.listenHost.size() > 2 && options.listenHost.front() == '[' &&
+                options.listenHost.back() == ']') {
                 options.listenHost = options.listenHost.substr(1, options.listenHost.size() - 2);
             }
             options.listenPort = *port;
@@ -98,3 +98,5 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(const std::vector<
     }
     return options;
 }
+
+}  // namespace floe

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+namespace floe {
+
 struct ServerOptions {
     std::string databaseUrl;
     std::string listenHost;
@@ -26,3 +28,5 @@ struct ServerOptions {
     static std::variant<ServerOptions, std::string> Parse(const std::vector<std::string>& arguments);
     static std::string Usage();
 };
+
+}  // namespace floe

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace floe {
+
 class UtcTime {
 public:
     static std::int64_t Now();
@@ -12,3 +14,5 @@ public:
     // "yyyy-MM-dd", UTC.
     static std::string Date(std::int64_t epochSeconds);
 };
+
+}  // namespace floe

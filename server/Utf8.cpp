@@ -1,7 +1,8 @@
 #include "Utf8.h"
 
-bool Utf8::Next(std::string_view text, std::size_t& i, char32_t& point)
-{
+namespace floe {
+
+bool Utf8::Next(std::string_view text, std::size_t& i, char32_t& point) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
         point = lead;
@@ -39,8 +40,7 @@ bool Utf8::Next(std::string_view text, std::size_t& i, char32_t& point)
     return true;
 }
 
-bool Utf8::IsValid(std::string_view text)
-{
+bool Utf8::IsValid(std::string_view text) {
     std::size_t i = 0;
     char32_t point = 0;
     while (i < text.size()) {
@@ -51,8 +51,7 @@ bool Utf8::IsValid(std::string_view text)
     return true;
 }
 
-std::optional<std::u32string> Utf8::Decode(std::string_view text)
-{
+std::optional<std::u32string> Utf8::Decode(std::string_view text) {
     std::u32string points;
     std::size_t i = 0;
     char32_t point = 0;
@@ -64,3 +63,5 @@ std::optional<std::u32string> Utf8::Decode(std::string_view text)
     }
     return points;
 }
+
+}  // namespace floe

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace floe {
+
 class Utf8 {
 public:
     // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -17,3 +19,5 @@ private:
     // Decodes the code point at `i` and moves `i` past it.
     static bool Next(std::string_view text, std::size_t& i, char32_t& point);
 };
+
+}  // namespace floe

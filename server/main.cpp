@@ -9,22 +9,23 @@
 #include "api/ServiceContext.h"
 #include "storage/Database.h"
 
+#include <pthread.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <pthread.h>
 #include <sstream>
-#include <sys/stat.h>
 #include <thread>
+
+using namespace floe;
 
 namespace {
 
 constexpr std::size_t MIN_KEY_BYTES = 16;
 
-std::optional<std::string> ReadText(const std::string& path)
-{
+std::optional<std::string> ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -34,8 +35,7 @@ std::optional<std::string> ReadText(const std::string& path)
     return text.str();
 }
 
-std::optional<std::string> ReadSigningKey(const std::string& path, std::string& error)
-{
+std::optional<std::string> ReadSigningKey(const std::string& path, std::string& error) {
     auto text = ReadText(path);
     if (!text) {
         error = "cannot read the signing key file " + path;
@@ -48,15 +48,14 @@ std::optional<std::string> ReadSigningKey(const std::string& path, std::string& 
         error = "the signing key in " + path + " is shorter than 16 characters";
         return std::nullopt;
     }
-    struct stat info{};
+    struct stat info {};
     if (stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         Log::Warn("signing_key_readable", {{"file", path}, {"hint", "chmod 600 the signing key file"}});
     }
     return text;
 }
 
-bool WritePortFile(const std::string& path, int port)
-{
+bool WritePortFile(const std::string& path, int port) {
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::trunc);
@@ -70,16 +69,14 @@ bool WritePortFile(const std::string& path, int port)
     return !error;
 }
 
-int Fail(const std::string& message)
-{
+int Fail(const std::string& message) {
     Log::Error("startup", {{"message", message}});
     return 1;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Signals are taken by one thread (below); every thread started from
     // here on, the database writer's too, inherits the mask.
     sigset_t signals;
@@ -133,8 +130,8 @@ int main(int argc, char** argv)
         ipCountries = std::get<IpCountryTable>(std::move(table));
     }
 
-    auto opened = Database::Open(options.databaseUrl, static_cast<std::size_t>(options.databasePool),
-        options.sqliteSynchronous);
+    auto opened =
+        Database::Open(options.databaseUrl, static_cast<std::size_t>(options.databasePool), options.sqliteSynchronous);
     if (auto* problem = std::get_if<std::string>(&opened)) {
         return Fail(*problem);
     }
@@ -160,9 +157,13 @@ int main(int argc, char** argv)
     });
     stopper.detach();
 
-    Log::Info("listening", {{"host", options.listenHost}, {"port", port}, {"tls", !options.tlsCert.empty()},
-                               {"database", database->Describe()}, {"levels", levels.Size()},
-                               {"ipRanges", ipCountries.Size()}, {"threads", options.threads}});
+    Log::Info("listening", {{"host", options.listenHost},
+                            {"port", port},
+                            {"tls", !options.tlsCert.empty()},
+                            {"database", database->Describe()},
+                            {"levels", levels.Size()},
+                            {"ipRanges", ipCountries.Size()},
+                            {"threads", options.threads}});
     const bool clean = server.Run();
     Log::Info("stopped", {{"clean", clean}});
     return 0;

@@ -36,7 +36,8 @@ constexpr int BLOCK = 512;
 
 std::vector<float> Tone(double seconds, int channels, double freq) {
     std::vector<float> s(size_t(seconds * RATE) * size_t(channels));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.3f * float(std::sin(2 * M_PI * freq * double(i / size_t(channels)) / RATE));
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.3f * float(std::sin(2 * M_PI * freq * double(i / size_t(channels)) / RATE));
     return s;
 }
 
@@ -48,7 +49,8 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void MixerCost(bool quick) {
-    std::printf("== Mixer cost per callback (%d frames = %.2f ms of sound, stereo out)\n", BLOCK, 1000.0 * BLOCK / RATE);
+    std::printf("== Mixer cost per callback (%d frames = %.2f ms of sound, stereo out)\n", BLOCK,
+                1000.0 * BLOCK / RATE);
     std::printf("%8s %8s %14s %14s %12s %10s\n", "voices", "pitch", "clip", "us/callback", "ns/voice-fr", "% period");
     auto stereo = AudioClip::FromSamples("s", Tone(10, 2, 440), 2, RATE);
     auto mono = AudioClip::FromSamples("m", Tone(10, 1, 440), 1, RATE);
@@ -67,7 +69,8 @@ void MixerCost(bool quick) {
                 for (int round = 0; round < 5; ++round) {
                     auto t0 = std::chrono::steady_clock::now();
                     for (int i = 0; i < callbacks; ++i) mixer.Render(out.data(), BLOCK, 0, 0);
-                    double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+                    double us =
+                        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
                     samples.push_back(us / callbacks);
                     mixer.Refresh();  // the main thread drains timings, as every frame does
                 }
@@ -84,26 +87,25 @@ void MixerCost(bool quick) {
 
 struct Device {
     const char* name;
-    double rate;         // true frames per second of the device's crystal
+    double rate;  // true frames per second of the device's crystal
     int block;
-    double jitter;       // callback wake-up jitter, +- seconds, symmetric
-    double lateOnly;     // extra wake-up lateness 0..lateOnly (biases the naive estimate)
-    bool pairs;          // the device asks for two blocks at once every other period
+    double jitter;    // callback wake-up jitter, +- seconds, symmetric
+    double lateOnly;  // extra wake-up lateness 0..lateOnly (biases the naive estimate)
+    bool pairs;       // the device asks for two blocks at once every other period
     double stallAt, stallFor;
 };
 
 struct Figures {
     std::vector<double> errors;  // |answer - truth|, seconds, after warm-up
     int backwards = 0;
-    double meanError = 0;        // signed: constant bias belongs in the offset setting
+    double meanError = 0;  // signed: constant bias belongs in the offset setting
 };
 
 // Runs 60 s of a device and asks the clock (and the naive estimate) at 45 frames a second.
 void Simulate(const Device& d, const MusicClock::Tuning& tuning, Figures& smooth, Figures& naive) {
     MusicClock clock(RATE, tuning);
     std::mt19937 random(11);
-    std::uniform_real_distribution<double> jitter(-d.jitter, d.jitter), late(0, d.lateOnly),
-        frameJitter(-0.003, 0.003);
+    std::uniform_real_distribution<double> jitter(-d.jitter, d.jitter), late(0, d.lateOnly), frameJitter(-0.003, 0.003);
     const double latency = d.block / d.rate;
     auto truth = [&](double t) {
         double played = t - latency;
@@ -128,7 +130,8 @@ void Simulate(const Device& d, const MusicClock::Tuning& tuning, Figures& smooth
             if (n < lastNaive) ++naive.backwards;
             lastSmooth = a;
             lastNaive = n;
-            bool warm = nextQuery > 2.0 && !(d.stallAt >= 0 && nextQuery > d.stallAt && nextQuery < d.stallAt + d.stallFor + 1.0);
+            bool warm = nextQuery > 2.0 &&
+                        !(d.stallAt >= 0 && nextQuery > d.stallAt && nextQuery < d.stallAt + d.stallFor + 1.0);
             if (warm) {
                 double tr = truth(nextQuery);
                 smooth.errors.push_back(std::fabs(a - tr) / RATE);
@@ -177,8 +180,8 @@ void ClockFigures() {
             tuning.rateGain = g.rate;
             Figures smooth, naive;
             Simulate(d, tuning, smooth, naive);
-            std::printf("%-26s %-15s %8.3f / %6.3f / %6.3f %8.3f %6d | %8.3f / %6.3f / %6.3f %8.3f %6d\n", d.name, g.name,
-                        1000 * Percentile(smooth.errors, 0.5), 1000 * Percentile(smooth.errors, 0.99),
+            std::printf("%-26s %-15s %8.3f / %6.3f / %6.3f %8.3f %6d | %8.3f / %6.3f / %6.3f %8.3f %6d\n", d.name,
+                        g.name, 1000 * Percentile(smooth.errors, 0.5), 1000 * Percentile(smooth.errors, 0.99),
                         1000 * Percentile(smooth.errors, 1.0), 1000 * smooth.meanError, smooth.backwards,
                         1000 * Percentile(naive.errors, 0.5), 1000 * Percentile(naive.errors, 0.99),
                         1000 * Percentile(naive.errors, 1.0), 1000 * naive.meanError, naive.backwards);
@@ -194,7 +197,8 @@ void LoadFigures() {
     std::printf("== Loading the game's sounds (%s)\n", FLOE_DATA_DIR);
     std::vector<std::string> paths;
     std::error_code ec;
-    for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(FLOE_DATA_DIR) / "Sound", ec))
+    for (auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(FLOE_DATA_DIR) / "Sound", ec))
         if (entry.path().extension() == ".ogg")
             paths.push_back(std::filesystem::relative(entry.path(), FLOE_DATA_DIR).replace_extension().string());
     std::sort(paths.begin(), paths.end());
@@ -226,9 +230,10 @@ void LoadFigures() {
     double queueUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     for (auto& clip : slices) clip->Wait();
     double allMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("   %zu slices queued asynchronously (at 48 kHz, resampled): %.0f us on the main thread, all loaded "
-                "after %.0f ms\n\n",
-                slices.size(), queueUs, allMs);
+    std::printf(
+        "   %zu slices queued asynchronously (at 48 kHz, resampled): %.0f us on the main thread, all loaded "
+        "after %.0f ms\n\n",
+        slices.size(), queueUs, allMs);
     AudioClip::SetOutputRate(RATE);
 }
 
@@ -265,8 +270,10 @@ void LiveDevice(double seconds) {
         if (heard < last) ++backwards;
         last = heard;
         if (heard <= 0) continue;
-        if (!drift.Started()) drift.Start(now, heard);
-        else drift.Sample(now, heard);
+        if (!drift.Started())
+            drift.Start(now, heard);
+        else
+            drift.Sample(now, heard);
         times.push_back(now);
         heards.push_back(heard);
     }
@@ -285,15 +292,17 @@ void LiveDevice(double seconds) {
     for (size_t i = 0; i < times.size(); ++i)
         residuals.push_back(std::fabs(heards[i] - (intercept + slope * (times[i] - times[0]))));
     const MusicClock& clock = audio.Clock();
-    std::printf("   %lld device callbacks in %.1f s (%lld re-anchors); estimated device rate %.1f Hz (nominal %d, "
-                "%+.3f %%)\n",
-                (long long)clock.Reports(), seconds, (long long)clock.Snaps(), clock.Rate(), audio.SampleRate(),
-                100.0 * (clock.Rate() / audio.SampleRate() - 1));
+    std::printf(
+        "   %lld device callbacks in %.1f s (%lld re-anchors); estimated device rate %.1f Hz (nominal %d, "
+        "%+.3f %%)\n",
+        (long long)clock.Reports(), seconds, (long long)clock.Snaps(), clock.Rate(), audio.SampleRate(),
+        100.0 * (clock.Rate() / audio.SampleRate() - 1));
     std::printf("   heard position around its straight line: median %.3f ms, max %.3f ms; backward steps %d\n",
                 1000 * Percentile(residuals, 0.5), 1000 * Percentile(residuals, 1.0), backwards);
-    std::printf("   an uncorrected steady game clock drifts from the music by %.1f ms after %.1f s "
-                "(music runs at %.4f x real time)\n\n",
-                1000 * drift.Last(), seconds, slope);
+    std::printf(
+        "   an uncorrected steady game clock drifts from the music by %.1f ms after %.1f s "
+        "(music runs at %.4f x real time)\n\n",
+        1000 * drift.Last(), seconds, slope);
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ std::vector<std::string> GamePictures() {
     auto folder = Resources::Root() / "Pictures/Game/Pieces";
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".svg")
-            paths.push_back("Pictures/Game/Pieces/" + entry.path().stem().string());
+        if (entry.path().extension() == ".svg") paths.push_back("Pictures/Game/Pieces/" + entry.path().stem().string());
     if (paths.empty()) paths.push_back("Pictures/Game/Pieces/star");  // placeholder if data is absent
     return paths;
 }
@@ -63,7 +62,8 @@ void Sprites(int count, bool moving) {
     Random::Seed(7);
     for (int i = 0; i < count; ++i) {
         GameObject* o = GameObject::Create("Sprite" + std::to_string(i));
-        o->GetTransform().localPosition = {Random::Range(-9.0f, 9.0f), Random::Range(-5.0f, 5.0f), Random::Range(0.0f, 10.0f)};
+        o->GetTransform().localPosition = {Random::Range(-9.0f, 9.0f), Random::Range(-5.0f, 5.0f),
+                                           Random::Range(0.0f, 10.0f)};
         o->GetTransform().localScale = {0.6f, 0.6f, 1};
         o->AddComponent<SpriteRenderer>()->SetPicture(pictures[size_t(i) % pictures.size()]);
         if (moving) o->AddComponent<Spin>()->speed = Random::Range(-3.0f, 3.0f);
@@ -109,8 +109,8 @@ void Run(const char* name, const std::function<void()>& build, SDL_Window* windo
     }
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const auto& stats = renderer->LastFrame();
-    std::printf("%-34s %8.1f frames/s  %7.2f ms/frame  first frame %7.1f ms  (%d drawables, %llu draw calls)\n",
-                name, FRAMES / seconds, seconds * 1000 / FRAMES, first, stats.worldDrawables,
+    std::printf("%-34s %8.1f frames/s  %7.2f ms/frame  first frame %7.1f ms  (%d drawables, %llu draw calls)\n", name,
+                FRAMES / seconds, seconds * 1000 / FRAMES, first, stats.worldDrawables,
                 static_cast<unsigned long long>(stats.drawCalls));
     start = Clock::now();
     auto file = std::filesystem::temp_directory_path() / "floe-bench-shot.png";
@@ -139,9 +139,11 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow("floe bench", 0, 0, WIDTH, HEIGHT, 0);
     if (window) {
         std::string name = std::string("window (") + SDL_GetCurrentVideoDriver() + "), 500 sprites";
-        Run(name.c_str(), [] { Sprites(500, false); }, window);
+        Run(
+            name.c_str(), [] { Sprites(500, false); }, window);
         name = std::string("window (") + SDL_GetCurrentVideoDriver() + "), 500 turning";
-        Run(name.c_str(), [] { Sprites(500, true); }, window);
+        Run(
+            name.c_str(), [] { Sprites(500, true); }, window);
         SDL_DestroyWindow(window);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

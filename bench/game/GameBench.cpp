@@ -60,9 +60,10 @@ int main(int argc, char** argv) {
         }
         double wall = std::chrono::duration<double>(Clock::now() - start).count();
         double simulated = session.GetEngine().Clock().Time();
-        std::printf("run: %s, %d columns, %ld frames, %.1f s simulated in %.3f s wall: %.0fx real time (%.1f us per frame)\n",
-                    report.Json()["result"].get<std::string>().c_str(), PlatformPool::Existing()->PlatLength(), frames,
-                    simulated, wall, simulated / wall, wall * 1e6 / double(frames));
+        std::printf(
+            "run: %s, %d columns, %ld frames, %.1f s simulated in %.3f s wall: %.0fx real time (%.1f us per frame)\n",
+            report.Json()["result"].get<std::string>().c_str(), PlatformPool::Existing()->PlatLength(), frames,
+            simulated, wall, simulated / wall, wall * 1e6 / double(frames));
     }
     {
         // 2. Allocations per landing once the pools are warm: the pool's part of a landing
@@ -93,9 +94,10 @@ int main(int argc, char** argv) {
             inNextFrame += a2 - a1;
             plainFrames += a3 - a2;
         }
-        std::printf("pool, per landing once warm: %.2f allocations building, %.2f in the frame of the take-down, "
-                    "%.2f in a frame without one (engine per-frame work)\n",
-                    double(inLanding) / N, double(inNextFrame) / N, double(plainFrames) / N);
+        std::printf(
+            "pool, per landing once warm: %.2f allocations building, %.2f in the frame of the take-down, "
+            "%.2f in a frame without one (engine per-frame work)\n",
+            double(inLanding) / N, double(inNextFrame) / N, double(plainFrames) / N);
     }
     {
         // 3. The hero's landings in a real run once warm: allocations of the physics step that
@@ -126,9 +128,10 @@ int main(int argc, char** argv) {
                 otherAllocs += a1 - a0;
             }
         }
-        std::printf("run without actions: %d landings; %.2f allocations per frame with a landing, %.2f per frame without\n",
-                    lastLandings, double(landingAllocs) / double(landingFrames ? landingFrames : 1),
-                    double(otherAllocs) / double(otherFrames ? otherFrames : 1));
+        std::printf(
+            "run without actions: %d landings; %.2f allocations per frame with a landing, %.2f per frame without\n",
+            lastLandings, double(landingAllocs) / double(landingFrames ? landingFrames : 1),
+            double(otherAllocs) / double(otherFrames ? otherFrames : 1));
         // 4. Physics step time with the full window of pieces.
         int bodies = physics->BodyCount();
         const int STEPS = 5000;

@@ -11,10 +11,11 @@
 #include <map>
 #include <random>
 
+namespace floe {
+
 namespace {
 
-std::string Signed(FormCodec::Fields fields, const std::string& key)
-{
+std::string Signed(FormCodec::Fields fields, const std::string& key) {
     fields.emplace_back("gameVr", "1.0.0");
     fields.emplace_back("lang", "English");
     fields.emplace_back("deviceId", "bench-device");
@@ -26,16 +27,14 @@ std::string Signed(FormCodec::Fields fields, const std::string& key)
     return FormCodec::Build(fields);
 }
 
-FormCodec::Fields Auth(std::int64_t player)
-{
+FormCodec::Fields Auth(std::int64_t player) {
     return {{"uid", std::to_string(player)}, {"token", BenchPlayers::Token(player)}};
 }
 
-} // namespace
+}  // namespace
 
 std::string BenchBodies::Write(const std::string& kind, std::int64_t count, std::int64_t players,
-    const std::string& signingKey, const std::string& outFile)
-{
+                               const std::string& signingKey, const std::string& outFile) {
     std::ofstream out(outFile, std::ios::trunc);
     if (!out) {
         return "cannot write " + outFile;
@@ -53,22 +52,29 @@ std::string BenchBodies::Write(const std::string& kind, std::int64_t count, std:
             body = Signed({}, signingKey);
         } else if (kind == "signin") {
             const std::int64_t player = signInPlayer();
-            body = Signed({{"countryCode", ""}, {"displayName", BenchPlayers::OauthId(player)},
-                              {"oauthId", BenchPlayers::OauthId(player)}, {"oauthType", "3"},
-                              {"accessToken", BenchPlayers::Secret(player)}},
-                signingKey);
+            body = Signed({{"countryCode", ""},
+                           {"displayName", BenchPlayers::OauthId(player)},
+                           {"oauthId", BenchPlayers::OauthId(player)},
+                           {"oauthType", "3"},
+                           {"accessToken", BenchPlayers::Secret(player)}},
+                          signingKey);
         } else if (kind == "upload") {
             // One new run each: level 10 of the bench level set, a time stamp no earlier run used.
-            const nlohmann::json records = nlohmann::json::array({{{"energy", static_cast<int>(random() % 20)},
-                {"position", static_cast<int>(random() % 100)}, {"config", "10"}, {"energyPosition", "4,9,13"},
-                {"op", "5=2,2#9=3#"}, {"version", "1.0.0"}, {"timeStamp", std::to_string(UtcTime::Now() * 1000000 + i)},
-                {"roleId", 1}}});
+            const nlohmann::json records =
+                nlohmann::json::array({{{"energy", static_cast<int>(random() % 20)},
+                                        {"position", static_cast<int>(random() % 100)},
+                                        {"config", "10"},
+                                        {"energyPosition", "4,9,13"},
+                                        {"op", "5=2,2#9=3#"},
+                                        {"version", "1.0.0"},
+                                        {"timeStamp", std::to_string(UtcTime::Now() * 1000000 + i)},
+                                        {"roleId", 1}}});
             FormCodec::Fields fields = Auth(anyPlayer());
             fields.emplace_back("data", records.dump());
             body = Signed(fields, signingKey);
         } else if (kind == "ranking") {
             FormCodec::Fields fields = {{"page", std::to_string(1 + static_cast<std::int64_t>(random() % pages))},
-                {"pageSize", "20"}};
+                                        {"pageSize", "20"}};
             const auto auth = Auth(anyPlayer());
             fields.insert(fields.end(), auth.begin(), auth.end());
             body = Signed(fields, signingKey);
@@ -79,3 +85,5 @@ std::string BenchBodies::Write(const std::string& kind, std::int64_t count, std:
     }
     return out ? std::string() : "write failed";
 }
+
+}  // namespace floe

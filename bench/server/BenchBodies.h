@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <string>
 
+namespace floe {
+
 class BenchBodies {
 public:
     // `kind`: gameinfo, signin, upload, ranking. Returns an error text, empty on success.
     static std::string Write(const std::string& kind, std::int64_t count, std::int64_t players,
-        const std::string& signingKey, const std::string& outFile);
+                             const std::string& signingKey, const std::string& outFile);
 };
+
+}  // namespace floe

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace floe {
+
 class BenchPlayers {
 public:
     static std::string OauthId(std::int64_t i) { return "seed-" + std::to_string(i); }
@@ -16,3 +18,5 @@ public:
     // Log-uniform between 0 and ~440,000, about 8 % without energy.
     static std::int64_t Energy(std::int64_t i);
 };
+
+}  // namespace floe

@@ -9,27 +9,27 @@
 
 #include <map>
 
+namespace floe {
+
 namespace {
 
 constexpr std::int64_t BATCH = 2000;
 
 // The values are generated here (digits, hex, country letters), never taken from outside.
-std::string UserRow(std::int64_t id)
-{
-    return "(" + std::to_string(id) + ",'3','" + BenchPlayers::OauthId(id) + "','"
-        + Secrets::Sha256Hex(BenchPlayers::Secret(id)) + "','" + BenchPlayers::Country(id) + "',"
-        + std::to_string(BenchPlayers::Energy(id)) + ",20,0,1)";
+std::string UserRow(std::int64_t id) {
+    return "(" + std::to_string(id) + ",'3','" + BenchPlayers::OauthId(id) + "','" +
+           Secrets::Sha256Hex(BenchPlayers::Secret(id)) + "','" + BenchPlayers::Country(id) + "'," +
+           std::to_string(BenchPlayers::Energy(id)) + ",20,0,1)";
 }
 
-std::string TokenRow(std::int64_t id, std::int64_t now)
-{
-    return "(" + std::to_string(id) + ",0,'" + Secrets::Sha256Hex(BenchPlayers::Token(id)) + "'," + std::to_string(now) + ")";
+std::string TokenRow(std::int64_t id, std::int64_t now) {
+    return "(" + std::to_string(id) + ",0,'" + Secrets::Sha256Hex(BenchPlayers::Token(id)) + "'," +
+           std::to_string(now) + ")";
 }
 
-} // namespace
+}  // namespace
 
-std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t players)
-{
+std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t players) {
     auto opened = Database::Open(databaseUrl, 1, "NORMAL");
     if (auto* error = std::get_if<std::string>(&opened)) {
         return *error;
@@ -58,8 +58,9 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
 
     const auto failure = database.Transact(TransactionKind::WRITE, [&](SqlConnection& db) {
         for (std::int64_t first = 1; first <= players; first += BATCH) {
-            std::string users = "INSERT INTO users (id, oauth_type, oauth_id, secret_hash, country, energy, share_energy,"
-                                " created_at, tokens_issued) VALUES ";
+            std::string users =
+                "INSERT INTO users (id, oauth_type, oauth_id, secret_hash, country, energy, share_energy,"
+                " created_at, tokens_issued) VALUES ";
             std::string tokens = "INSERT INTO tokens (user_id, slot, hash, created_at) VALUES ";
             for (std::int64_t id = first; id < first + BATCH && id <= players; ++id) {
                 users += (id == first ? "" : ",") + UserRow(id);
@@ -69,16 +70,16 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
             db.Execute(tokens);
         }
         for (const auto& [bucket, count] : buckets) {
-            db.Execute("INSERT INTO rank_buckets (bucket, players) VALUES (" + std::to_string(bucket) + ","
-                + std::to_string(count) + ")");
+            db.Execute("INSERT INTO rank_buckets (bucket, players) VALUES (" + std::to_string(bucket) + "," +
+                       std::to_string(count) + ")");
         }
         for (const auto& [key, count] : blocks) {
-            db.Execute("INSERT INTO rank_blocks (energy, block, players) VALUES (" + std::to_string(key.first) + ","
-                + std::to_string(key.second) + "," + std::to_string(count) + ")");
+            db.Execute("INSERT INTO rank_blocks (energy, block, players) VALUES (" + std::to_string(key.first) + "," +
+                       std::to_string(key.second) + "," + std::to_string(count) + ")");
         }
         for (const auto& [code, energy] : countries) {
-            db.Execute(
-                "INSERT INTO country_energy (code, slot, energy) VALUES ('" + code + "',0," + std::to_string(energy) + ")");
+            db.Execute("INSERT INTO country_energy (code, slot, energy) VALUES ('" + code + "',0," +
+                       std::to_string(energy) + ")");
         }
         db.Execute("UPDATE world_energy SET energy = " + std::to_string(world) + " WHERE slot = 0");
         if (db.Dialect() == SqlDialect::POSTGRESQL) {
@@ -95,3 +96,5 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
     });
     return analysed ? analysed->message : std::string();
 }
+
+}  // namespace floe

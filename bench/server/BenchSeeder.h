@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <string>
 
+namespace floe {
+
 class BenchSeeder {
 public:
     // Returns an error text, empty on success.
     static std::string Seed(const std::string& databaseUrl, std::int64_t players);
 };
+
+}  // namespace floe

@@ -8,8 +8,9 @@
 #include <iostream>
 #include <string>
 
-int main(int argc, char** argv)
-{
+using namespace floe;
+
+int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     std::string error;
     if (command == "seed" && argc == 4) {

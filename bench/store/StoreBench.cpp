@@ -33,13 +33,14 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // A level as the editor would make it: start pillars, then a repeating mix of kinds with a
 // star every third column and a relive pillar every fiftieth, then the end platform.
 std::string LevelText(int columns) {
-    const int kinds[] = {floe::IDS::BINGMIAN, floe::IDS::VARY_BINGMIAN, floe::IDS::XUANBING,
+    const int kinds[] = {floe::IDS::BINGMIAN,        floe::IDS::VARY_BINGMIAN,        floe::IDS::XUANBING,
                          floe::IDS::BROKEN_BINGMIAN, floe::IDS::BINGMIAN_TRAP_BOTTOM, floe::IDS::VARY_XUANBING};
     nlohmann::json up = nlohmann::json::array();
     for (int c = 0; c < columns; ++c) {
         nlohmann::json column = nlohmann::json::array();
         auto entry = [](int id, int height, const char* added) {
-            return nlohmann::json{{"id", id}, {"height", height}, {"offsety", 0}, {"added", added}, {"color", "#a0d8ff"}};
+            return nlohmann::json{
+                {"id", id}, {"height", height}, {"offsety", 0}, {"added", added}, {"color", "#a0d8ff"}};
         };
         if (c == columns - 1) {
             column.push_back(entry(floe::IDS::END, 0, ""));

@@ -44,13 +44,13 @@ int main(int argc, char** argv) {
     hooks.finish = [&](floe::AppSession& session) {
         if (!probe) return;
         floe::SyncProbe::Figures f = probe->Compute();
-        std::printf("%s: %zu landings, %zu timed against the music: |hop - beat| median %.2f ms, p95 %.2f ms, "
-                    "max %.2f ms, mean (signed) %+.2f ms; %d loop(s), %lld re-anchor(s), largest bend of a "
-                    "frame %.1f %% (at %.1f s), game time %s; sound: %s, %s\n",
-                    label.c_str(), f.landings, f.measured, f.medianMs, f.p95Ms, f.maxMs, f.meanMs, f.loops,
-                    (long long)f.anchors, f.maxBendShare * 100, f.maxBendAt, f.backwards ? "WENT BACK" : "never went back",
-                    sound.c_str(),
-                    session.GetAudio().Follower().Correcting() ? "following the music" : "not following");
+        std::printf(
+            "%s: %zu landings, %zu timed against the music: |hop - beat| median %.2f ms, p95 %.2f ms, "
+            "max %.2f ms, mean (signed) %+.2f ms; %d loop(s), %lld re-anchor(s), largest bend of a "
+            "frame %.1f %% (at %.1f s), game time %s; sound: %s, %s\n",
+            label.c_str(), f.landings, f.measured, f.medianMs, f.p95Ms, f.maxMs, f.meanMs, f.loops,
+            (long long)f.anchors, f.maxBendShare * 100, f.maxBendAt, f.backwards ? "WENT BACK" : "never went back",
+            sound.c_str(), session.GetAudio().Follower().Correcting() ? "following the music" : "not following");
         if (!landingsFile.empty()) probe->WriteLandings(landingsFile);
     };
     return floe::App::Main(int(rest.size()), rest.data(), hooks);

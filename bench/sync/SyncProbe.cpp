@@ -16,7 +16,7 @@
 namespace floe {
 namespace {
 
-constexpr double QUIT_AFTER = 3.0;  // seconds after the run's end (a death's splash takes ~1.5 s)
+constexpr double QUIT_AFTER = 3.0;    // seconds after the run's end (a death's splash takes ~1.5 s)
 constexpr size_t AUDIBLE_SEARCH = 8;  // frames to wait for a just-started music to be heard
 
 double Percentile(std::vector<double> values, double share) {
@@ -61,8 +61,9 @@ void SyncProbe::LateUpdate() {
         Landing landing;
         landing.column = Hero::currentIndex;
         landing.time = hero->LandingTime();
-        landing.beat = looped ? AudioManager::LOOP_BACK + (landing.column - loopColumn) * double(GameController::platformT)
-                              : BeatOf(landing.column, hero->delayTime);
+        landing.beat = looped
+                           ? AudioManager::LOOP_BACK + (landing.column - loopColumn) * double(GameController::platformT)
+                           : BeatOf(landing.column, hero->delayTime);
         // The landing moved the music back: the landings after it count from the loop point.
         if (playing && lastPlaying && epoch != lastEpoch &&
             std::fabs(music->Time() - AudioManager::LOOP_BACK) < GameController::platformT) {

@@ -27,7 +27,7 @@ public:
         double maxBendShare = 0;  // largest share a frame's advance was bent by
         double maxBendAt = 0;     // at this game time
         int64_t anchors = 0;
-        bool backwards = false;   // game time ever went back
+        bool backwards = false;  // game time ever went back
     };
     Figures Compute() const;
     // One line per landing: column, physics time, wall time, heard position, beat, error (ms).
@@ -35,7 +35,7 @@ public:
 
 private:
     struct Frame {
-        double wall = 0;      // output clock when the frame's game time stood
+        double wall = 0;  // output clock when the frame's game time stood
         double game = 0;
         double position = 0;  // heard music then
         uint64_t epoch = 0;

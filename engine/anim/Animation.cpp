@@ -144,7 +144,8 @@ void Animation::Load(FieldReader& reader) {
                            item.contains("name") && item["name"].is_string()) {
                     AddClip(item["clip"].get<std::string>(), item["name"].get<std::string>());
                 } else {
-                    reader.Fail("clips", "item " + std::to_string(i) + ": expected a clip path or {\"name\", \"clip\"}");
+                    reader.Fail("clips",
+                                "item " + std::to_string(i) + ": expected a clip path or {\"name\", \"clip\"}");
                 }
             }
         }

@@ -26,9 +26,12 @@ Status ReadParameters(const json& node, AnimatorController& out) {
     if (!node.is_object()) return Error{"\"parameters\" maps names to false/true (bools) or \"trigger\""};
     for (const auto& [name, v] : node.items()) {
         AnimatorController::Parameter p{name, false, false};
-        if (v.is_boolean()) p.defaultValue = v.get<bool>();
-        else if (v == "trigger") p.trigger = true;
-        else return Error{"parameter \"" + name + "\": expected false, true or \"trigger\""};
+        if (v.is_boolean())
+            p.defaultValue = v.get<bool>();
+        else if (v == "trigger")
+            p.trigger = true;
+        else
+            return Error{"parameter \"" + name + "\": expected false, true or \"trigger\""};
         out.parameters.push_back(std::move(p));
     }
     return {};
@@ -99,7 +102,8 @@ Status ReadTransition(const json& node, AnimatorController& out) {
             AnimatorController::Condition condition;
             bool isTrigger = c.is_object() && c.contains("trigger");
             bool isBool = c.is_object() && c.contains("bool");
-            if (isTrigger == isBool) return Error{where + "expected {\"trigger\": name} or {\"bool\": name, \"value\": v}"};
+            if (isTrigger == isBool)
+                return Error{where + "expected {\"trigger\": name} or {\"bool\": name, \"value\": v}"};
             if (Status s = CheckFields(c, {"trigger", "bool", "value"}); !s) return Error{where + s.ErrorMessage()};
             const json& name = c[isTrigger ? "trigger" : "bool"];
             if (!name.is_string()) return Error{where + "the parameter name must be a text"};
@@ -108,7 +112,8 @@ Status ReadTransition(const json& node, AnimatorController& out) {
             if (out.parameters[size_t(condition.parameter)].trigger != isTrigger)
                 return Error{where + "\"" + name.get<std::string>() + "\" is " + (isTrigger ? "a bool" : "a trigger")};
             if (c.contains("value")) {
-                if (isTrigger || !c["value"].is_boolean()) return Error{where + "\"value\" is true or false, bools only"};
+                if (isTrigger || !c["value"].is_boolean())
+                    return Error{where + "\"value\" is true or false, bools only"};
                 condition.value = c["value"].get<bool>();
             }
             t.conditions.push_back(condition);
@@ -122,7 +127,8 @@ Status ReadTransition(const json& node, AnimatorController& out) {
 Result<AnimatorController> Parse(const json& doc, const std::string& label) {
     AnimatorController c;
     if (!doc.is_object()) return Error{"a controller is an object {\"parameters\", \"states\", \"transitions\"}"};
-    if (Status s = CheckFields(doc, {"parameters", "states", "transitions", "start"}); !s) return Error{s.ErrorMessage()};
+    if (Status s = CheckFields(doc, {"parameters", "states", "transitions", "start"}); !s)
+        return Error{s.ErrorMessage()};
     if (doc.contains("parameters"))
         if (Status s = ReadParameters(doc["parameters"], c); !s) return Error{s.ErrorMessage()};
     if (!doc.contains("states") || !doc["states"].is_array() || doc["states"].empty())

@@ -33,7 +33,8 @@ Status Armature::Load(std::string_view resourcePath, std::optional<float> scale)
     if (!std::isfinite(s) || s <= 0) {
         char shown[32];
         std::snprintf(shown, sizeof shown, "%g", double(s));
-        std::string message = "scale " + std::string(shown) + " for \"" + std::string(resourcePath) + "\" must be above 0";
+        std::string message =
+            "scale " + std::string(shown) + " for \"" + std::string(resourcePath) + "\" must be above 0";
         Log::Error(where + message);
         return Error{message};
     }
@@ -64,8 +65,8 @@ Status Armature::Load(std::string_view resourcePath, std::optional<float> scale)
         auto* visual = dynamic_cast<Visual*>(component.get());
         if (!visual) {
             if (!reported)
-                Log::Error(where + "no component type \"" + PartType() +
-                           "\" with a picture is registered; \"" + skeleton->source + "\" is built without pictures");
+                Log::Error(where + "no component type \"" + PartType() + "\" with a picture is registered; \"" +
+                           skeleton->source + "\" is built without pictures");
             reported = true;
             continue;
         }
@@ -199,8 +200,8 @@ void Armature::Animate(const GameClock& gameClock) {
         Clear();
         return;
     }
-    auto step = current->Advance(current->Clock() == TimeBase::REAL ? gameClock.UnscaledDeltaTime()
-                                                                     : gameClock.DeltaTime());
+    auto step =
+        current->Advance(current->Clock() == TimeBase::REAL ? gameClock.UnscaledDeltaTime() : gameClock.DeltaTime());
     current->Apply(step.sampleTime);
     if (!step.stopped) return;
     completed = true;
@@ -227,8 +228,10 @@ void Armature::Load(FieldReader& reader) {
 
 void Armature::Start() {
     if (startClip.empty() || !IsLoaded()) return;
-    if (startTimes) Play(startClip, *startTimes);
-    else Play(startClip);
+    if (startTimes)
+        Play(startClip, *startTimes);
+    else
+        Play(startClip);
 }
 
 }  // namespace floe

@@ -11,10 +11,16 @@ namespace floe {
 class GameObject;
 
 enum class ClipProperty {
-    POSITION_X, POSITION_Y, POSITION_Z,
-    SCALE_X, SCALE_Y,
+    POSITION_X,
+    POSITION_Y,
+    POSITION_Z,
+    SCALE_X,
+    SCALE_Y,
     ROTATION,
-    COLOR_R, COLOR_G, COLOR_B, COLOR_A,
+    COLOR_R,
+    COLOR_G,
+    COLOR_B,
+    COLOR_A,
     ACTIVE,   // stepped; a value of 0.5 or more means active
     PICTURE,  // stepped; a picture resource path
 };

@@ -26,10 +26,14 @@ bool PropertyByName(const std::string& name, Channels& out) {
         out.properties = {it->second};
         return true;
     }
-    if (name == "position") out.group = Channels::Group::POSITION;
-    else if (name == "scale") out.group = Channels::Group::SCALE;
-    else if (name == "color") out.group = Channels::Group::COLOR;
-    else return false;
+    if (name == "position")
+        out.group = Channels::Group::POSITION;
+    else if (name == "scale")
+        out.group = Channels::Group::SCALE;
+    else if (name == "color")
+        out.group = Channels::Group::COLOR;
+    else
+        return false;
     return true;
 }
 
@@ -98,7 +102,8 @@ Result<RawKey> ReadKey(const json& k) {
         if (k.size() == 3) curve = &k[2];
     } else if (k.is_object()) {
         for (const auto& [name, v] : k.items())
-            if (name != "time" && name != "value" && name != "curve") return Error{"unknown key field \"" + name + "\""};
+            if (name != "time" && name != "value" && name != "curve")
+                return Error{"unknown key field \"" + name + "\""};
         if (!k.contains("time") || !k.contains("value")) return Error{"a key needs \"time\" and \"value\""};
         time = &k["time"];
         key.value = &k["value"];
@@ -169,13 +174,11 @@ Status SingleValue(ClipProperty property, const json& v, const ClipParser::Optio
 }
 
 // Reads one track, possibly a group, into one track per channel.
-Status ReadTrack(const json& node, const ClipParser::Options& options, std::string& path,
-                 std::vector<ClipTrack>& out) {
+Status ReadTrack(const json& node, const ClipParser::Options& options, std::string& path, std::vector<ClipTrack>& out) {
     if (!node.is_object()) return Error{"a track is an object"};
     const char* placeKey = options.partPath ? "part" : "path";
     for (const auto& [name, v] : node.items())
-        if (name != placeKey && name != "property" && name != "keys")
-            return Error{"unknown field \"" + name + "\""};
+        if (name != placeKey && name != "property" && name != "keys") return Error{"unknown field \"" + name + "\""};
     if (!node.contains("property") || !node["property"].is_string()) return Error{"\"property\" is missing"};
     std::string propertyName = node["property"].get<std::string>();
     Channels channels;
@@ -267,8 +270,7 @@ Result<Clip> ClipParser::Parse(const json& node, const Options& options) {
     bool lengthGiven = node.contains("length");
     if (lengthGiven && (!FiniteNumber(node["length"], clip.length) || clip.length < 0))
         return Error{"\"length\" must be a number of seconds, 0 or more"};
-    if (node.contains("wrap") &&
-        (!node["wrap"].is_string() || !WrapByName(node["wrap"].get<std::string>(), clip.wrap)))
+    if (node.contains("wrap") && (!node["wrap"].is_string() || !WrapByName(node["wrap"].get<std::string>(), clip.wrap)))
         return Error{"\"wrap\" must be once, loop, pingPong or clampForever"};
     if (node.contains("tracks") && !node["tracks"].is_array()) return Error{"\"tracks\" must be an array"};
 
@@ -287,8 +289,8 @@ Result<Clip> ClipParser::Parse(const json& node, const Options& options) {
             for (auto& track : parsed) {
                 for (const auto& existing : binding.tracks)
                     if (existing.property == track.property)
-                        return Error{TrackLabel(i, tracks[i]) + ": " + PropertyName(track.property) +
-                                     " of \"" + path + "\" is animated twice"};
+                        return Error{TrackLabel(i, tracks[i]) + ": " + PropertyName(track.property) + " of \"" + path +
+                                     "\" is animated twice"};
                 lastKey = std::max(lastKey, track.keys.back().time);
                 binding.tracks.push_back(std::move(track));
             }

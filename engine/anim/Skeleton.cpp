@@ -23,8 +23,8 @@ bool Pair(const json& v, Vec2& out) {
 }
 
 Status ReadPart(const json& node, const std::string& pictureFolder, Skeleton& out) {
-    static const char* const FIELDS[] = {"name",  "parent", "position", "rotation", "scale",
-                                         "picture", "size", "pivot",   "order",    "visible"};
+    static const char* const FIELDS[] = {"name",    "parent", "position", "rotation", "scale",
+                                         "picture", "size",   "pivot",    "order",    "visible"};
     if (!node.is_object()) return Error{"a part is an object {\"name\", \"parent\", \"position\", ...}"};
     for (const auto& [key, v] : node.items()) {
         bool known = false;
@@ -53,8 +53,10 @@ Status ReadPart(const json& node, const std::string& pictureFolder, Skeleton& ou
         return Error{"\"rotation\" must be a number of degrees"};
     if (node.contains("scale")) {
         float s = 0;
-        if (Finite(node["scale"], s)) part.scale = {s, s};
-        else if (!Pair(node["scale"], part.scale)) return Error{"\"scale\" must be a number or [x, y]"};
+        if (Finite(node["scale"], s))
+            part.scale = {s, s};
+        else if (!Pair(node["scale"], part.scale))
+            return Error{"\"scale\" must be a number or [x, y]"};
     }
     if (node.contains("order")) {
         if (!node["order"].is_number_integer()) return Error{"\"order\" must be an integer"};

@@ -21,14 +21,14 @@ public:
 
     struct Part {
         std::string name;
-        int parent = -1;         // index of an earlier part; -1 under the armature's root
-        std::string path;        // of its object below the armature's root ("body/head")
-        Vec2 position;           // of the joint in the parent's frame, in data units (y up)
-        float rotation = 0;      // degrees
+        int parent = -1;     // index of an earlier part; -1 under the armature's root
+        std::string path;    // of its object below the armature's root ("body/head")
+        Vec2 position;       // of the joint in the parent's frame, in data units (y up)
+        float rotation = 0;  // degrees
         Vec2 scale{1, 1};
-        std::string picture;     // resource path; empty for a bare bone
-        Vec2 pictureOffset;      // picture centre from the joint, data units (y up)
-        int order = 0;           // draw order: higher is drawn in front
+        std::string picture;  // resource path; empty for a bare bone
+        Vec2 pictureOffset;   // picture centre from the joint, data units (y up)
+        int order = 0;        // draw order: higher is drawn in front
         bool visible = true;
     };
     struct Animation {

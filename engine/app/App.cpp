@@ -11,10 +11,10 @@
 
 #include "AppSession.h"
 #include "engine/core/Log.h"
-#include "engine/device/Device.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/device/Device.h"
 #include "engine/render/Renderer.h"
 
 #ifndef FLOE_SOURCE_DATA_DIR
@@ -84,7 +84,8 @@ int App::Main(int argc, char** argv, const AppHooks& hooks) {
     if (!options->dataDir.empty()) Device::SetDataFolder(options->dataDir);
     Device::SetServerUrl(options->Get("server"));
     if (auto folder = Device::DataFolder()) {
-        if (!Log::SetFile((*folder / "floe.log").string())) Log::Warning("cannot write the log file in " + folder->string());
+        if (!Log::SetFile((*folder / "floe.log").string()))
+            Log::Warning("cannot write the log file in " + folder->string());
     } else {
         Log::Warning(folder.ErrorMessage());
     }
@@ -134,7 +135,8 @@ int App::RunHeadless(const AppOptions& options, const AppHooks& hooks) {
         engine.Frame(GameClock::FRAME_TIME);
         if (options.frames < 0 && hooks.finished && hooks.finished()) break;
     }
-    if (options.frames < 0 && frame >= limit) Log::Warning("headless run stopped after " + std::to_string(limit) + " frames");
+    if (options.frames < 0 && frame >= limit)
+        Log::Warning("headless run stopped after " + std::to_string(limit) + " frames");
     engine.ApplicationQuit();
     int status = 0;
     if (!options.screenshot.empty()) {

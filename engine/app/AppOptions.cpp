@@ -79,8 +79,8 @@ Result<AppOptions> AppOptions::Parse(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
-        } else if (a == "--scene" || a == "--screenshot" || a == "--input" || a == "--data-dir" ||
-                   a == "--resources" || a == "--lang") {
+        } else if (a == "--scene" || a == "--screenshot" || a == "--input" || a == "--data-dir" || a == "--resources" ||
+                   a == "--lang") {
             if (!value(v)) return Error{a + " needs a value"};
             if (a == "--scene") o.scene = v;
             if (a == "--screenshot") o.screenshot = v;
@@ -95,8 +95,7 @@ Result<AppOptions> AppOptions::Parse(const std::vector<std::string>& args) {
             if (a == "--seed") o.seed = uint64_t(n);
         } else if (a == "--size") {
             int w = 0, h = 0;
-            if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 ||
-                h > 8192)
+            if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
                 return Error{"--size needs WIDTHxHEIGHT, e.g. 1920x1080"};
             o.width = w;
             o.height = h;

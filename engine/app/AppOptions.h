@@ -13,14 +13,14 @@ namespace floe {
 struct AppOptions {
     bool headless = false;
     bool fullscreen = false;
-    std::string scene;           // first scene; empty: the game's own
-    long frames = -1;            // headless: frames to run; -1 until the game ends
-    std::string screenshot;      // PNG written after the last frame
-    std::string inputScript;     // scripted touches
+    std::string scene;        // first scene; empty: the game's own
+    long frames = -1;         // headless: frames to run; -1 until the game ends
+    std::string screenshot;   // PNG written after the last frame
+    std::string inputScript;  // scripted touches
     std::optional<uint64_t> seed;
     std::string language;
-    std::string dataDir;         // per-user data folder override
-    std::string resourceDir;     // where data/ is; default next to the build
+    std::string dataDir;      // per-user data folder override
+    std::string resourceDir;  // where data/ is; default next to the build
     int width = 1920, height = 1080;
     // Game options the engine only carries: --level, --autoplay, --report, --server, ...
     std::map<std::string, std::string> game;

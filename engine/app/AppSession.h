@@ -47,7 +47,7 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules;
     std::unique_ptr<Renderer> renderer;
     AudioModule* audio = nullptr;  // one of modules
-    Engine engine;  // last, so its scenes go first, while the modules they use still exist
+    Engine engine;                 // last, so its scenes go first, while the modules they use still exist
 };
 
 // Registers the components of every engine module (drawing, animation, ...).

@@ -15,9 +15,10 @@ constexpr int SCRIPT_FINGER = 1 << 22;  // ids of the taps a script makes
 
 Result<Key> KeyByName(const std::string& name) {
     static const std::pair<const char*, Key> KEYS[] = {
-        {"LEFT", Key::LEFT},   {"RIGHT", Key::RIGHT},   {"UP", Key::UP},         {"DOWN", Key::DOWN},
-        {"A", Key::A},         {"D", Key::D},           {"SPACE", Key::SPACE},   {"ESCAPE", Key::ESCAPE},
-        {"RETURN", Key::RETURN}, {"BACKSPACE", Key::BACKSPACE}, {"F11", Key::F11},
+        {"LEFT", Key::LEFT},           {"RIGHT", Key::RIGHT},   {"UP", Key::UP},
+        {"DOWN", Key::DOWN},           {"A", Key::A},           {"D", Key::D},
+        {"SPACE", Key::SPACE},         {"ESCAPE", Key::ESCAPE}, {"RETURN", Key::RETURN},
+        {"BACKSPACE", Key::BACKSPACE}, {"F11", Key::F11},
     };
     for (const auto& [n, k] : KEYS)
         if (name == n) return k;
@@ -61,8 +62,11 @@ Result<std::vector<InputScript::Event>> InputScript::Parse(const std::string& js
             if (!e.contains("id") || !e["id"].is_number_integer() || !e.contains("x") || !e["x"].is_number() ||
                 !e.contains("y") || !e["y"].is_number())
                 return Error{where + ": needs \"id\", \"x\" and \"y\""};
-            events.push_back({frame, kind == "finger-down" ? Event::Kind::FINGER_DOWN : Event::Kind::FINGER_UP,
-                              e["id"].get<int>(), {e["x"].get<float>(), e["y"].get<float>()}, Key::COUNT});
+            events.push_back({frame,
+                              kind == "finger-down" ? Event::Kind::FINGER_DOWN : Event::Kind::FINGER_UP,
+                              e["id"].get<int>(),
+                              {e["x"].get<float>(), e["y"].get<float>()},
+                              Key::COUNT});
         } else {
             return Error{where + ": unknown kind \"" + kind + "\""};
         }

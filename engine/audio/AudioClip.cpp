@@ -23,8 +23,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsync(std::string_view resourcePath) {
     return AudioClipLoader::Global().Load(resourcePath, OutputRate(), true);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string clipName, std::vector<float> interleaved, int channelCount,
-                                                  int rate) {
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string clipName, std::vector<float> interleaved,
+                                                  int channelCount, int rate) {
     auto clip = std::make_shared<AudioClip>("", clipName);
     clip->Claim();
     if (channelCount < 1 || channelCount > 2 || rate <= 0 || interleaved.size() % size_t(channelCount) != 0 ||

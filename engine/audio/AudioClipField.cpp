@@ -5,7 +5,7 @@
 namespace floe {
 
 bool FieldCodec<std::shared_ptr<AudioClip>>::Decode(const nlohmann::json& v, std::shared_ptr<AudioClip>& out,
-                                                     FieldReader&, std::string& error) {
+                                                    FieldReader&, std::string& error) {
     if (v.is_null()) {
         out.reset();
         return true;

@@ -53,8 +53,8 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(std::string_view resourcePath, 
             cache[key] = clip;
             if (!file) {
                 clip->Claim();
-                std::string message = "sound \"" + std::string(resourcePath) + "\" not found under " +
-                                      Resources::Root().string();
+                std::string message =
+                    "sound \"" + std::string(resourcePath) + "\" not found under " + Resources::Root().string();
                 Log::Error(message);
                 clip->Fail(message);
                 return clip;
@@ -77,7 +77,8 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(std::string_view resourcePath, 
 void AudioClipLoader::Decode(const Job& job) {
     auto decoded = OggDecoder::DecodeFile(job.file, job.rate);
     if (!decoded) {
-        std::string message = "sound \"" + job.clip->Path() + "\" (" + job.file.string() + "): " + decoded.ErrorMessage();
+        std::string message =
+            "sound \"" + job.clip->Path() + "\" (" + job.file.string() + "): " + decoded.ErrorMessage();
         Log::Error(message);
         job.clip->Fail(message);
         return;

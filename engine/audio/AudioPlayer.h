@@ -86,7 +86,7 @@ private:
     bool loop = false, mute = false;
     PlayState state = PlayState::STOPPED;
     bool waitingForClip = false;
-    double position = 0;        // clip frames, when no voice report speaks for it
+    double position = 0;                   // clip frames, when no voice report speaks for it
     std::optional<double> pendingSeconds;  // a seek made while the clip was still loading
     int voice = -1;
     uint64_t transportSeq = 0;  // last command that moved or started/stopped the voice

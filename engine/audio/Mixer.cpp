@@ -60,13 +60,9 @@ uint64_t Mixer::Seek(int voice, double position) {
     return Send(c);
 }
 
-uint64_t Mixer::Pause(int voice) {
-    return Send(For(Command::Kind::PAUSE, voice));
-}
+uint64_t Mixer::Pause(int voice) { return Send(For(Command::Kind::PAUSE, voice)); }
 
-uint64_t Mixer::Resume(int voice) {
-    return Send(For(Command::Kind::RESUME, voice));
-}
+uint64_t Mixer::Resume(int voice) { return Send(For(Command::Kind::RESUME, voice)); }
 
 uint64_t Mixer::SetGain(int voice, float gain) {
     Command c = For(Command::Kind::GAIN, voice);

@@ -13,10 +13,10 @@ namespace floe {
 class MusicClock {
 public:
     struct Tuning {
-        double positionGain = 0.02;   // share of each report's error taken at once (~0.6 s memory)
-        double rateGain = 0.0002;     // positionGain^2 / (2 - positionGain): no overshoot
-        double snapSeconds = 0.1;     // an error this large is a jump (stall, device restart): re-anchor
-        double maxRateError = 0.1;    // estimated rate stays within nominal +- this share
+        double positionGain = 0.02;  // share of each report's error taken at once (~0.6 s memory)
+        double rateGain = 0.0002;    // positionGain^2 / (2 - positionGain): no overshoot
+        double snapSeconds = 0.1;    // an error this large is a jump (stall, device restart): re-anchor
+        double maxRateError = 0.1;   // estimated rate stays within nominal +- this share
     };
 
     explicit MusicClock(double nominalRate);

@@ -18,19 +18,19 @@ namespace floe {
 class MusicFollower : public GameClock::Pacer {
 public:
     struct Tuning {
-        double positionGain = 0.5;   // share of the error taken back each frame
-        double maxShare = 0.2;       // the error's correction moves a frame by at most this share
-        double catchUpSeconds = 0.5; // further apart than this (a stall): catch up at once
-        double maxRateShare = 0.1;   // a music pace further from 1 than this is not followed further
+        double positionGain = 0.5;    // share of the error taken back each frame
+        double maxShare = 0.2;        // the error's correction moves a frame by at most this share
+        double catchUpSeconds = 0.5;  // further apart than this (a stall): catch up at once
+        double maxRateShare = 0.1;    // a music pace further from 1 than this is not followed further
     };
     // What the listener hears now.
     struct Reading {
-        double position = 0;    // seconds into the music
-        uint64_t epoch = 0;     // changes with every jump of the player (play, seek, stop)
+        double position = 0;  // seconds into the music
+        uint64_t epoch = 0;   // changes with every jump of the player (play, seek, stop)
         bool playing = false;
-        bool audible = false;   // what is heard already belongs to this epoch (not before a seek)
-        double rate = 1;        // music seconds per second of the clock the frames are timed by
-        double time = 0;        // when, on the output's clock (for figures)
+        bool audible = false;  // what is heard already belongs to this epoch (not before a seek)
+        double rate = 1;       // music seconds per second of the clock the frames are timed by
+        double time = 0;       // when, on the output's clock (for figures)
     };
     // The music now, or nothing once it is gone.
     using Source = std::function<std::optional<Reading>()>;

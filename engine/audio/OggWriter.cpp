@@ -2,8 +2,8 @@
 
 #include <vorbis/vorbisenc.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace floe {

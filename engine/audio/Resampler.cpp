@@ -10,8 +10,8 @@ Result<std::vector<float>> Resampler::Convert(const std::vector<float>& samples,
                                               int toRate) {
     if (channels <= 0 || fromRate <= 0 || toRate <= 0) return Error{"invalid resampling request"};
     if (fromRate == toRate) return samples;
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, Uint8(channels), fromRate, AUDIO_F32SYS,
-                                                 Uint8(channels), toRate);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, Uint8(channels), fromRate, AUDIO_F32SYS, Uint8(channels), toRate);
     if (!stream) return Error{std::string("resampler unavailable: ") + SDL_GetError()};
 
     size_t inFrames = samples.size() / size_t(channels);

@@ -14,7 +14,7 @@ class FieldReader;
 class Collider;
 
 struct Collision {
-    GameObject* other = nullptr;     // the object hit
+    GameObject* other = nullptr;  // the object hit
     Collider* otherCollider = nullptr;
     Collider* ownCollider = nullptr;  // which of our colliders took part
 };

@@ -24,10 +24,10 @@ void FieldReader::Fail(std::string_view key, const std::string& message) {
 void FieldReader::DeferObject(std::string path, std::function<bool(GameObject*, std::string&)> apply) {
     GameObject* from = &owner;
     std::string where = context + ": field \"" + currentKey + "\"";
-    deferred.push_back({where, [from, path = std::move(path), apply = std::move(apply)](const Resolve& resolve,
-                                                                                      std::string& error) {
-                            return apply(resolve(path, *from), error);
-                        }});
+    deferred.push_back(
+        {where, [from, path = std::move(path), apply = std::move(apply)](const Resolve& resolve, std::string& error) {
+             return apply(resolve(path, *from), error);
+         }});
 }
 
 void FieldReader::ReportUnread() {

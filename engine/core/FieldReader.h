@@ -31,8 +31,8 @@ public:
         std::function<bool(const Resolve&, std::string& error)> apply;
     };
 
-    FieldReader(const nlohmann::json& fields, GameObject& owner, std::string context,
-                std::vector<Deferred>& deferred, std::vector<std::string>& errors);
+    FieldReader(const nlohmann::json& fields, GameObject& owner, std::string context, std::vector<Deferred>& deferred,
+                std::vector<std::string>& errors);
 
     // Reads an optional field into out; an absent field leaves out as it is.
     template <class T>

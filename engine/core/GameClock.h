@@ -25,9 +25,9 @@ public:
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
 
-    double Time() const { return gameTime; }          // scaled seconds since start
-    double RealTime() const { return realTime; }      // unscaled seconds since start
-    float DeltaTime() const { return deltaTime; }     // scaled seconds of this frame
+    double Time() const { return gameTime; }       // scaled seconds since start
+    double RealTime() const { return realTime; }   // unscaled seconds since start
+    float DeltaTime() const { return deltaTime; }  // scaled seconds of this frame
     float UnscaledDeltaTime() const { return unscaledDelta; }
     double FixedTime() const { return fixedTime; }
     long FrameCount() const { return frameCount; }

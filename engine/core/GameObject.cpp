@@ -116,9 +116,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     return at == this ? nullptr : const_cast<GameObject*>(at);
 }
 
-std::string GameObject::Path() const {
-    return parent ? parent->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();

@@ -64,8 +64,8 @@ GameObject* Prefab::Build(Transform* parent, const GameObject* poseFrom) const {
         root->activeSelf = poseFrom->ActiveSelf();
     }
     Engine& engine = Engine::Current();
-    Scene* target = parent ? parent->Object().OwnerScene()
-                           : (engine.ActiveScene() ? engine.ActiveScene() : &engine.KeptScene());
+    Scene* target =
+        parent ? parent->Object().OwnerScene() : (engine.ActiveScene() ? engine.ActiveScene() : &engine.KeptScene());
     std::unique_ptr<GameObject> owned = std::move(staging.roots.front());
     staging.roots.clear();
     std::vector<GameObject*> stack{root};

@@ -8,8 +8,8 @@
 
 namespace floe {
 namespace {
-const char* const OBJECT_KEYS[] = {"name", "active", "keep", "position", "scale", "rotation",
-                                   "components", "children", "prefab", "set"};
+const char* const OBJECT_KEYS[] = {"name",     "active",     "keep",     "position", "scale",
+                                   "rotation", "components", "children", "prefab",   "set"};
 
 bool IsObjectKey(const std::string& key) {
     for (const char* k : OBJECT_KEYS)

@@ -59,8 +59,7 @@ Status SceneManager::LoadScene(const std::string& name, LoadMode mode) {
     return Status::Success();
 }
 
-std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name, LoadMode mode,
-                                                        bool allowActivation) {
+std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name, LoadMode mode, bool allowActivation) {
     auto load = std::make_shared<AsyncLoad>();
     load->sceneName = name;
     load->mode = mode;

@@ -43,8 +43,7 @@ CallId Scheduler::Delay(float seconds, std::function<void()> action, Component* 
     return Add(std::move(call), owner);
 }
 
-CallId Scheduler::Repeat(float first, float interval, std::function<void()> action, Component* owner,
-                         TimeBase base) {
+CallId Scheduler::Repeat(float first, float interval, std::function<void()> action, Component* owner, TimeBase base) {
     Call call{};
     call.base = base;
     call.due = Now(base) + std::max(first, 0.0f);
@@ -102,9 +101,7 @@ bool Scheduler::AdvanceSequence(Call& call) {
             case Sequence::Step::Kind::UNTIL:
                 if (!step.condition()) return false;
                 break;
-            case Sequence::Step::Kind::ACTION:
-                step.action();
-                break;
+            case Sequence::Step::Kind::ACTION: step.action(); break;
         }
         ++call.step;
         if (!IsPending(call.id) || OwnerGone(call)) return true;

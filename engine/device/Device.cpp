@@ -267,7 +267,7 @@ const std::string& Device::Version() { return State().version; }
 const std::string& Device::PackageId() { return State().packageId; }
 
 std::string Device::PlatformName() {
-    utsname name {};
+    utsname name{};
     if (::uname(&name) != 0) return "Linux";
     return name.sysname;
 }
@@ -296,8 +296,7 @@ Status Device::OpenUrl(std::string_view url) {
     // The opener returns quickly; reap it without holding up the frame.
     std::thread([pid] {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return Status::Success();
 }
@@ -305,6 +304,8 @@ Status Device::OpenUrl(std::string_view url) {
 void Device::SetUrlOpener(std::string program) { State().urlOpener = std::move(program); }
 
 int Device::TargetFrameRate() { return State().targetFrameRate; }
-void Device::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond < 1 ? 1 : framesPerSecond; }
+void Device::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond < 1 ? 1 : framesPerSecond;
+}
 
 }  // namespace floe

@@ -188,8 +188,8 @@ void SettingsStore::OpenFresh(const std::string& reason) {
         std::error_code ignored;
         if (fs::exists(from, ignored)) fs::rename(from, to, ignored);
     }
-    Log::Warning("settings store " + file.string() + " is damaged (" + reason + "); moved aside to " +
-                 aside.string() + ", starting with an empty store");
+    Log::Warning("settings store " + file.string() + " is damaged (" + reason + "); moved aside to " + aside.string() +
+                 ", starting with an empty store");
     std::string again;
     if (Connect(again) != Outcome::OK) FallBackToMemory(again);
 }

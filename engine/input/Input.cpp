@@ -110,7 +110,8 @@ void Input::Apply(const Event& e) {
 
 void Input::BeforeUpdate() {
     // Last frame's ended touches go; the ones that stayed are now stationary.
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED; });
+    std::erase_if(touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED; });
     for (Touch& t : touches) t.phase = TouchPhase::STATIONARY;
     pressed.fill(false);
     pointerDown = pointerUp = false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineModule.h"
 #include "Touch.h"
+#include "engine/core/EngineModule.h"
 
 namespace floe {
 

@@ -44,7 +44,6 @@ public:
     struct Transfer;
 
 private:
-
     void Run();
 
     const Settings settings;

@@ -12,7 +12,8 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     Collider* b = Owner(contact->GetFixtureB());
     if (!a || !b) return;
     if (!continuing.empty()) {
-        auto it = std::find_if(continuing.begin(), continuing.end(), [&](const Kept& k) { return k.pair == Key(a, b); });
+        auto it =
+            std::find_if(continuing.begin(), continuing.end(), [&](const Kept& k) { return k.pair == Key(a, b); });
         if (it != continuing.end()) {
             continuing.erase(it);
             return;

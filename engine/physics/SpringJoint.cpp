@@ -122,7 +122,8 @@ void SpringJoint::Sync() {
         def.localAnchorA = ToB2(anchor);
         def.localAnchorB = ToB2(connectedAnchor);
         def.collideConnected = false;
-        if (autoDistance) distance = b2Distance(bodyA->GetWorldPoint(def.localAnchorA), bodyB->GetWorldPoint(def.localAnchorB));
+        if (autoDistance)
+            distance = b2Distance(bodyA->GetWorldPoint(def.localAnchorA), bodyB->GetWorldPoint(def.localAnchorB));
         def.length = distance;
         def.minLength = 0;
         def.maxLength = LONGEST;

@@ -51,8 +51,7 @@ void Bitmap::SetPixel(int x, int y, Rgba8 v) {
 }
 
 Status Bitmap::SavePng(const std::string& path) const {
-    if (IMG_SavePNG(surface, path.c_str()) != 0)
-        return Error{"cannot write PNG \"" + path + "\": " + SDL_GetError()};
+    if (IMG_SavePNG(surface, path.c_str()) != 0) return Error{"cannot write PNG \"" + path + "\": " + SDL_GetError()};
     return Status::Success();
 }
 
@@ -62,7 +61,9 @@ Result<std::vector<uint8_t>> Bitmap::EncodePng() const {
     if (!rw) return Error{std::string("cannot encode PNG: ") + SDL_GetError()};
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops* ops) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(ops->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* ops) -> Sint64 {
+        return Sint64(static_cast<std::vector<uint8_t>*>(ops->hidden.unknown.data1)->size());
+    };
     rw->seek = [](SDL_RWops* ops, Sint64, int whence) -> Sint64 {
         // Writing only appends; report the end for any question about the position.
         auto* out = static_cast<std::vector<uint8_t>*>(ops->hidden.unknown.data1);

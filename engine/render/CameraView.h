@@ -13,10 +13,12 @@ struct CameraView {
     int width = 1920, height = 1080;
 
     Vec2 WorldToScreen(Vec2 world) const {
-        return {(world.x - center.x) * pixelsPerUnit + width * 0.5f, (world.y - center.y) * pixelsPerUnit + height * 0.5f};
+        return {(world.x - center.x) * pixelsPerUnit + width * 0.5f,
+                (world.y - center.y) * pixelsPerUnit + height * 0.5f};
     }
     Vec2 ScreenToWorld(Vec2 screen) const {
-        return {(screen.x - width * 0.5f) / pixelsPerUnit + center.x, (screen.y - height * 0.5f) / pixelsPerUnit + center.y};
+        return {(screen.x - width * 0.5f) / pixelsPerUnit + center.x,
+                (screen.y - height * 0.5f) / pixelsPerUnit + center.y};
     }
     Affine2 WorldToScreenMap() const {
         return Affine2::Translation(WorldToScreen({0, 0})) * Affine2::Scale({pixelsPerUnit, pixelsPerUnit});

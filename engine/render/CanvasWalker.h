@@ -31,7 +31,8 @@ public:
     // The root canvases of the running scenes in drawing order.
     static std::vector<Canvas*> Canvases();
     // Every active object of the canvas, the canvas's own object first.
-    static void Walk(Canvas& canvas, int screenWidth, int screenHeight, const std::function<void(const UiNode&)>& visit);
+    static void Walk(Canvas& canvas, int screenWidth, int screenHeight,
+                     const std::function<void(const UiNode&)>& visit);
 };
 
 }  // namespace floe

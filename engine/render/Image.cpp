@@ -86,8 +86,7 @@ void Image::DrawUi(const UiNode& node, Painter& painter) {
     painter.DrawBitmap(region.bitmap, source, toScreen, local, tint);
 }
 
-void Image::DrawSliced(const PictureRegion& region, const Affine2& toScreen, Rect local, Color tint,
-                       Painter& painter) {
+void Image::DrawSliced(const PictureRegion& region, const Affine2& toScreen, Rect local, Color tint, Painter& painter) {
     float l = border[0], b = border[1], r = border[2], t = border[3];
     // Corners shrink together when the element is smaller than its borders.
     float fitX = l + r > local.width ? local.width / (l + r) : 1;

@@ -32,8 +32,9 @@ Result<std::vector<PictureSlice>> ParseSheet(const nlohmann::json& doc, Vec2 siz
             for (const auto& n : *rect)
                 if (!n.is_number()) return Error{"slice " + std::to_string(i) + ": rect values must be numbers"};
             std::string name = s.contains("name") && s["name"].is_string() ? s["name"].get<std::string>() : "";
-            slices.push_back({name, {(*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(),
-                                     (*rect)[3].get<float>()}});
+            slices.push_back(
+                {name,
+                 {(*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(), (*rect)[3].get<float>()}});
         }
         return slices;
     }
@@ -83,8 +84,8 @@ std::shared_ptr<Picture> PictureLibrary::Get(std::string_view resourcePath, std:
         Log::Error("Picture not found: \"" + std::string(resourcePath) + "\" under " + Resources::Root().string() +
                    Asker(requester) + "; drawing a placeholder");
     } else if (auto loaded = Picture::LoadFile(file->string(), std::string(resourcePath)); !loaded) {
-        Log::Error("Picture \"" + std::string(resourcePath) + "\" (" + file->string() + "): " +
-                   loaded.ErrorMessage() + Asker(requester) + "; drawing a placeholder");
+        Log::Error("Picture \"" + std::string(resourcePath) + "\" (" + file->string() + "): " + loaded.ErrorMessage() +
+                   Asker(requester) + "; drawing a placeholder");
     } else {
         picture = std::move(*loaded);
         LoadSheet(*picture, resourcePath);

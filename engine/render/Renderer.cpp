@@ -26,8 +26,7 @@ bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, SDL_Window* w, bool sw, bool paintInMemory)
-    : renderer(r), window(w), software(sw) {
+Renderer::Renderer(SDL_Renderer* r, SDL_Window* w, bool sw, bool paintInMemory) : renderer(r), window(w), software(sw) {
     if (paintInMemory) {
         softwarePainter = std::make_unique<SoftwarePainter>();
         FitFrameToWindow();
@@ -245,8 +244,8 @@ Result<std::shared_ptr<Bitmap>> Renderer::Capture(int width, int height, const C
     SDL_SetRenderTarget(renderer, target);
     sdlPainter->BeginTarget(width, height);
     DrawScene(*sdlPainter, width, height, only, withCanvases);
-    int read = SDL_RenderReadPixels(renderer, nullptr, CAPTURE_FORMAT, bitmap->Surface()->pixels,
-                                    bitmap->Surface()->pitch);
+    int read =
+        SDL_RenderReadPixels(renderer, nullptr, CAPTURE_FORMAT, bitmap->Surface()->pixels, bitmap->Surface()->pitch);
     std::string failure = read != 0 ? SDL_GetError() : "";
     SDL_SetRenderTarget(renderer, previous);
     SDL_DestroyTexture(target);

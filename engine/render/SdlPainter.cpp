@@ -41,7 +41,7 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
 }
 
 void SdlPainter::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, Rect source, const Affine2& m, Rect local,
-                         Color tint) {
+                            Color tint) {
     if (!bitmap || tint.a <= 0 || local.width <= 0 || local.height <= 0) return;
     if (source.width <= 0 || source.height <= 0) return;
     float sx = std::hypot(m.a, m.b);
@@ -58,8 +58,8 @@ void SdlPainter::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, Rect source, 
     SDL_FRect dst{origin.x + offsetX, float(height) - (origin.y + offsetY + quadH), quadW, quadH};
     if (angle == 0 && (dst.x > width || dst.y > height || dst.x + dst.w < 0 || dst.y + dst.h < 0)) return;
     SDL_FPoint center{-offsetX, offsetY + quadH};
-    SDL_Rect src{int(std::floor(source.x)), int(std::floor(source.y)),
-                 std::max(1, int(std::lround(source.width))), std::max(1, int(std::lround(source.height)))};
+    SDL_Rect src{int(std::floor(source.x)), int(std::floor(source.y)), std::max(1, int(std::lround(source.width))),
+                 std::max(1, int(std::lround(source.height)))};
 
     SDL_Texture* texture = TextureFor(bitmap);
     if (!texture) return;
@@ -74,8 +74,7 @@ void SdlPainter::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, Rect source, 
         }
         SDL_RenderCopyF(renderer, texture, &src, &dst);
     } else {
-        SDL_RenderCopyExF(renderer, texture, &src, &dst, -angle, &center,
-                          sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, -angle, &center, sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
     ++drawCount;
 }
@@ -84,8 +83,10 @@ void SdlPainter::FillRect(const Affine2& toScreen, Rect local, Color color) {
     if (color.a <= 0 || local.width <= 0 || local.height <= 0) return;
     // Two triangles rather than a stretched texel: exact under rotation and clipping.
     SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
-                       {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
+    Vec2 corners[4] = {{local.x, local.y},
+                       {local.x + local.width, local.y},
+                       {local.x + local.width, local.y + local.height},
+                       {local.x, local.y + local.height}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 p = toScreen.Apply(corners[i]);

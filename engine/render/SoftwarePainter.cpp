@@ -245,8 +245,8 @@ const SoftwarePainter::Texels& SoftwarePainter::TexelsFor(const std::shared_ptr<
         uint32_t* out = &t->pixels[size_t(y) * size_t(t->width)];
         for (int x = 0; x < t->width; ++x) {
             uint32_t p = row[x], a = p >> 24;
-            out[x] = a == 255 ? p
-                              : Pack((p & 0xFF) * a / 255, ((p >> 8) & 0xFF) * a / 255, ((p >> 16) & 0xFF) * a / 255, a);
+            out[x] =
+                a == 255 ? p : Pack((p & 0xFF) * a / 255, ((p >> 8) & 0xFF) * a / 255, ((p >> 16) & 0xFF) * a / 255, a);
         }
     }
     return *texels.emplace(bitmap->Id(), std::move(t)).first->second;

@@ -21,9 +21,11 @@ void Text::Load(FieldReader& f) {
     }
     f.Read("minFontSize", minFontSize);
     f.Read("bold", bold);
-    ReadEnum(f, "align", align, {{"left", TextAlign::LEFT}, {"center", TextAlign::CENTER}, {"right", TextAlign::RIGHT}});
+    ReadEnum(f, "align", align,
+             {{"left", TextAlign::LEFT}, {"center", TextAlign::CENTER}, {"right", TextAlign::RIGHT}});
     ReadEnum(f, "verticalAlign", verticalAlign,
-             {{"top", TextVerticalAlign::TOP}, {"middle", TextVerticalAlign::MIDDLE},
+             {{"top", TextVerticalAlign::TOP},
+              {"middle", TextVerticalAlign::MIDDLE},
               {"bottom", TextVerticalAlign::BOTTOM}});
     f.Read("wrap", wrap);
     f.Read("lineSpacing", lineSpacing);

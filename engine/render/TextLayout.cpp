@@ -32,8 +32,9 @@ bool IsWide(char32_t c) {
 
 // No line starts with these...
 bool IsClosing(char32_t c) {
-    static const std::u32string closing = U",.!?:;)]}%\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\uFF09"
-                                          U"\u300D\u300F\u3011\u300B\u3009\u2019\u201D\u2026\u30FB\u30FC\u3005";
+    static const std::u32string closing =
+        U",.!?:;)]}%\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\uFF09"
+        U"\u300D\u300F\u3011\u300B\u3009\u2019\u201D\u2026\u30FB\u30FC\u3005";
     return closing.find(c) != std::u32string::npos;
 }
 // ...and none ends with these.
@@ -255,7 +256,8 @@ TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t newline = text.find('\n', start);
-        std::string line(text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start));
+        std::string line(
+            text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start));
         std::erase(line, '\r');
         std::replace(line.begin(), line.end(), '\t', ' ');
         LineBuilder builder(line, style, fonts, block.missingGlyphs);
@@ -290,7 +292,7 @@ std::shared_ptr<Bitmap> TextLayout::Render(const TextBlock& block, const TextSty
     const SDL_Color white{255, 255, 255, 255};
     for (size_t i = 0; i < block.lines.size(); ++i) {
         const TextLine& line = block.lines[i];
-        int lineX = style.align == TextAlign::LEFT     ? 0
+        int lineX = style.align == TextAlign::LEFT    ? 0
                     : style.align == TextAlign::RIGHT ? block.width - line.width
                                                       : (block.width - line.width) / 2;
         int top = int(i) * block.lineAdvance;

@@ -28,8 +28,8 @@ std::vector<UiHit> UiRaycaster::RaycastAll(Vec2 screen) {
                 if (!node.clip->Contains(onCanvas)) return;
             }
             if (!node.layout.ContainsScreenPoint(screen)) return;
-            hits.push_back({node.object, node.rect, target, node.canvas, node.layout.ScreenToLocal(screen),
-                            node.interactable});
+            hits.push_back(
+                {node.object, node.rect, target, node.canvas, node.layout.ScreenToLocal(screen), node.interactable});
         });
     }
     std::reverse(hits.begin(), hits.end());

@@ -21,7 +21,7 @@ struct UiHit {
     UiRect* rect = nullptr;  // null when the graphic sits on a plain container
     UiGraphic* graphic = nullptr;
     Canvas* canvas = nullptr;
-    Vec2 localPoint;  // canvas units from the element's pivot
+    Vec2 localPoint;           // canvas units from the element's pivot
     bool interactable = true;  // no CanvasGroup above says otherwise
 };
 

@@ -64,8 +64,7 @@ void AudioManager::Update() {
 
 std::string AudioManager::BackgroundPath() {
     if (RunTimeControl::Instance()->Guide()) return TUTORIAL_BG;
-    if (GameSceneManager::InTest())
-        return std::string(MAIN_BG) + JsonManager::Instance().TestMusicName();
+    if (GameSceneManager::InTest()) return std::string(MAIN_BG) + JsonManager::Instance().TestMusicName();
     // No level chosen plays the level reader's default level, so it gets that level's music.
     std::string name = LevelManager::Instance().LevelJsonName().value_or(JsonManager::DEFAULT_LEVEL);
     return std::string(MAIN_BG) + "bg" + std::to_string(LevelProgress::LevelNumber(name).value_or(0) / 10);
@@ -88,12 +87,10 @@ void AudioManager::InitAudio(float time) {
 
         if (LevelManager::Instance().isNext && OverlayLink::Current()) {
             auto clip = bg->Clip();
-            Engine::Current().Calls().Run(Sequence()
-                                              .WaitUntil([clip] { return !Loading(clip); })
-                                              .Then([] {
-                                                  if (OverlayLink* overlay = OverlayLink::Current()) overlay->Close();
-                                                  LevelManager::Instance().isNext = false;
-                                              }),
+            Engine::Current().Calls().Run(Sequence().WaitUntil([clip] { return !Loading(clip); }).Then([] {
+                if (OverlayLink* overlay = OverlayLink::Current()) overlay->Close();
+                LevelManager::Instance().isNext = false;
+            }),
                                           this);
         }
     }
@@ -224,11 +221,12 @@ void AudioManager::Play(const std::shared_ptr<AudioClip>& clip, int channel, flo
     // The sound's object goes once the clip has played through.
     Handle<AudioSource> played(player);
     Engine::Current().Calls().Run(Sequence().WaitUntil([clip] { return !Loading(clip); }).Then([this, clip, played] {
-        Engine::Current().Calls().Delay(float(clip->Length()),
-                                        [played] {
-                                            if (AudioSource* p = played.Get()) GameObject::Destroy(&p->Object());
-                                        },
-                                        this);
+        Engine::Current().Calls().Delay(
+            float(clip->Length()),
+            [played] {
+                if (AudioSource* p = played.Get()) GameObject::Destroy(&p->Object());
+            },
+            this);
     }),
                                   this);
 }

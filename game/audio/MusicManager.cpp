@@ -22,9 +22,9 @@ AudioSource* MusicManager::Additional(const AudioClip& clip) {
         if (!main) return nullptr;
         // Beside the main player, so it goes with the level screen's scene.
         GameObject& beside = main->Object();
-        GameObject* object = GameObject::Create(ADDITIONAL_PREFIX + clip.Name(),
-                                                beside.Parent() ? &beside.Parent()->GetTransform() : nullptr,
-                                                beside.OwnerScene());
+        GameObject* object =
+            GameObject::Create(ADDITIONAL_PREFIX + clip.Name(),
+                               beside.Parent() ? &beside.Parent()->GetTransform() : nullptr, beside.OwnerScene());
         AudioSource* player = object->AddComponent<AudioSource>();
         player->SetPlayOnAwake(false);
         mAudioMgrAdd = player;

@@ -80,7 +80,8 @@ void MusicSync::FollowAsHeard(AudioSource& music) {
 void MusicSync::Looped(double position) {
     AudioModule* audio = Device();
     // Called from the landing, whose time is the physics step's.
-    if (audio && audio->Follower().Following()) audio->Follower().Realign(position, Engine::Current().Clock().FixedTime());
+    if (audio && audio->Follower().Following())
+        audio->Follower().Realign(position, Engine::Current().Clock().FixedTime());
 }
 
 void MusicSync::Release() {

@@ -65,7 +65,8 @@ void BearDie::FixedUpdate() {
             ++frameCount;
         } else {
             blPlay = false;
-            pending = Engine::Current().Calls().Delay(FALL_DELAY, [this] { StartFall(); }, this);
+            pending = Engine::Current().Calls().Delay(
+                FALL_DELAY, [this] { StartFall(); }, this);
         }
     }
     // Holds the bear once it is out of sight below the view.
@@ -81,7 +82,8 @@ void BearDie::StartFall() {
     if (PhysicsModule* physics = PhysicsModule::Current()) g = std::fabs(gravityScale * physics->Gravity().y);
     float height = std::max(0.0f, body->GetTransform().Position().y - WATER_LINE);
     float t = g > 0 ? std::sqrt(height * 2 / g) : 0;
-    pending = Engine::Current().Calls().Delay(t, [this] { StartSplash(); }, this);
+    pending = Engine::Current().Calls().Delay(
+        t, [this] { StartSplash(); }, this);
 }
 
 void BearDie::StartSplash() {

@@ -86,7 +86,8 @@ void ButtonAction::TwoFingers(Vec2 first, Vec2 second, bool blockNow) {
 }
 
 void ButtonAction::ClearTapLater() {
-    Engine::Current().Calls().Delay(TAP_BLOCK, [this] { isTap = false; }, this);
+    Engine::Current().Calls().Delay(
+        TAP_BLOCK, [this] { isTap = false; }, this);
 }
 
 void ButtonAction::UpButton() {

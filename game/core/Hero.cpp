@@ -92,7 +92,8 @@ void Hero::Awake() {
     roleId = PrefsManager::GetCharacter();
     MakeRoleModel();
     // Role 4's win animation is drawn squeezed; its skeleton makes up for it.
-    if (GameObject* win = Object().FindChild("Win"); win && roleId == 4) win->GetTransform().localScale = {0.4f, 0.43f, 1};
+    if (GameObject* win = Object().FindChild("Win"); win && roleId == 4)
+        win->GetTransform().localScale = {0.4f, 0.43f, 1};
     vecHero = GetTransform().Position();
     ReStart();
     if (AudioLink* audio = AudioLink::Current()) audio->InitAudio(0);
@@ -612,7 +613,8 @@ void Hero::HeroSuccess() {
     if (animator) animator->speed = 0;
     if (GameObject* model = RoleModel()) model->SetActive(false);
     ShowWin();
-    resultCall = Engine::Current().Calls().Delay(RESULT_DELAY, [this] { ShowResult(); }, this);
+    resultCall = Engine::Current().Calls().Delay(
+        RESULT_DELAY, [this] { ShowResult(); }, this);
     if (RunLink* run = RunLink::Current()) run->GameOver(true);
 }
 
@@ -669,7 +671,8 @@ void Hero::ReliveSet(int reliveIndex) {
     StandReady({vecHero.x + float(currentIndex - startIndex) * GameController::platformWidth, vecHero.y, vecHero.z});
     if (Energy* energy = Energy::Existing()) energy->Relive(currentIndex);
     operation.erase(operation.lower_bound(currentIndex + forewardNum), operation.end());
-    if (AudioLink* audio = AudioLink::Current()) audio->InitAudio(float(currentIndex - startIndex) * GameController::platformT);
+    if (AudioLink* audio = AudioLink::Current())
+        audio->InitAudio(float(currentIndex - startIndex) * GameController::platformT);
     isGameBegin = false;
 }
 

@@ -52,12 +52,12 @@ public:
 
     // Scene settings.
     bool autoPlay = false;
-    float delayTime = 0;  // seconds between the first hop and the music
-    Prefab bearDie;       // the death object's template
-    std::vector<Prefab> roleModels;       // the model of each role (1 to 4), made as the hero's child
+    float delayTime = 0;                   // seconds between the first hop and the music
+    Prefab bearDie;                        // the death object's template
+    std::vector<Prefab> roleModels;        // the model of each role (1 to 4), made as the hero's child
     std::vector<PictureRef> fallPictures;  // each role's picture on "FallDownDie"
 
-    static constexpr float WIN_SCALE = 0.01f;   // skeleton units of the win animation
+    static constexpr float WIN_SCALE = 0.01f;    // skeleton units of the win animation
     static constexpr float RESULT_DELAY = 2.0f;  // seconds from success to the result
     static constexpr float TEST_RETURN_DELAY = 1.0f;
 

@@ -46,7 +46,8 @@ Result<const PlatGrid*> JsonManager::PlatInfos() {
     }
 
     bool testLoad = GameConfig::IsTestLevelTool();
-    std::string key = testLoad ? TEST_KEY_PREFIX + GameConfig::TestLevelName() : (ownFile ? FILE_KEY_PREFIX + path : path);
+    std::string key =
+        testLoad ? TEST_KEY_PREFIX + GameConfig::TestLevelName() : (ownFile ? FILE_KEY_PREFIX + path : path);
     if (testLoad || !jsonLevel || key != lastJsonName) {
         GameConfig::SetIsTestLevelTool(false);
         auto level = ownFile && !testLoad ? ReadLevelFile(path) : ReadLevel(path, testLoad);

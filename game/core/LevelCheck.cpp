@@ -45,8 +45,8 @@ std::string LevelCheck::Report(std::string_view fileOrName, bool& ok) {
     ok = loaded.Ok();
     if (!ok) return loaded.ErrorMessage();
     LevelSummary s = Summarise(*loaded);
-    return s.file + ": ok, " + std::to_string(s.columns) + " columns, " + std::to_string(s.stars) + " stars, end column " +
-           std::to_string(s.endColumn);
+    return s.file + ": ok, " + std::to_string(s.columns) + " columns, " + std::to_string(s.stars) +
+           " stars, end column " + std::to_string(s.endColumn);
 }
 
 }  // namespace floe

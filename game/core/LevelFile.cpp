@@ -28,8 +28,8 @@ std::string ReadInt(const Json& entry, const char* name, int& out) {
 // Empty when the entry reads; otherwise the fault, to follow "column C, entry E".
 std::string ReadEntry(const Json& json, Level& level) {
     if (!json.is_object()) return " is not an object";
-    for (auto [name, slot] : {std::pair{"id", &level.id}, std::pair{"height", &level.height},
-                              std::pair{"offsety", &level.offsety}}) {
+    for (auto [name, slot] :
+         {std::pair{"id", &level.id}, std::pair{"height", &level.height}, std::pair{"offsety", &level.offsety}}) {
         if (std::string fault = ReadInt(json, name, *slot); !fault.empty()) return ": " + fault;
     }
     if (auto it = json.find("added"); it != json.end()) {

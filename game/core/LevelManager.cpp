@@ -10,14 +10,9 @@ struct TrackNames {
     const char* chinese;
 };
 constexpr TrackNames TRACKS[LevelManager::LEVEL_NUM] = {
-    {"Inspiring Piano", "鼓舞人心"},
-    {"Relax Piano Ⅰ", "破冰之旅"},
-    {"Live My Life", "生命的意义"},
-    {"Relax Piano Ⅱ", "星空"},
-    {"Inspiration", "极光"},
-    {"Relaxed Piano Ⅲ", "北极旋律"},
-    {"Elegant Redemption", "如履薄冰"},
-    {"Litte Sunshine", "北极的夏天"},
+    {"Inspiring Piano", "鼓舞人心"},    {"Relax Piano Ⅰ", "破冰之旅"},    {"Live My Life", "生命的意义"},
+    {"Relax Piano Ⅱ", "星空"},          {"Inspiration", "极光"},          {"Relaxed Piano Ⅲ", "北极旋律"},
+    {"Elegant Redemption", "如履薄冰"}, {"Litte Sunshine", "北极的夏天"},
 };
 }  // namespace
 

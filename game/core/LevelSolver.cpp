@@ -21,8 +21,8 @@ struct Hint {
     char more;
 };
 constexpr Hint HINTS[] = {
-    {"Up", "U", '\0'},        {"Down", "D", 'D'},           {"DoubleDown", "DD", 'D'},
-    {"BrokenIce", "X", 'X'},  {"TrapBottom", "X", 'X'},     {"TrapTop", "X", 'X'},
+    {"Up", "U", '\0'},       {"Down", "D", 'D'},       {"DoubleDown", "DD", 'D'},
+    {"BrokenIce", "X", 'X'}, {"TrapBottom", "X", 'X'}, {"TrapTop", "X", 'X'},
 };
 
 const Hint* HintOf(const std::vector<PlatInfo>& entries) {
@@ -82,7 +82,8 @@ std::vector<std::string> LevelSolver::Sequences(int column) const {
     if (tutorial)
         if (const Hint* hint = HintOf(grid[size_t(column)])) {
             std::vector<std::string> sequences{hint->needs};
-            while (hint->more && int(sequences.back().size()) < budget) sequences.push_back(sequences.back() + hint->more);
+            while (hint->more && int(sequences.back().size()) < budget)
+                sequences.push_back(sequences.back() + hint->more);
             return sequences;
         }
     std::vector<std::string> sequences{""};
@@ -105,7 +106,8 @@ LevelSolver::Run LevelSolver::Outcomes(int startColumn) const {
     for (int c = startColumn; c <= endColumn; ++c) {
         LevelSolverColumn built = LevelSolverRules::Build(grid[size_t(c)]);
         if (c >= offsetsFrom) LevelSolverRules::MoveOffsets(built);
-        std::vector<std::string> sequences = c < actionsFrom || c == startColumn ? std::vector<std::string>{""} : Sequences(c);
+        std::vector<std::string> sequences =
+            c < actionsFrom || c == startColumn ? std::vector<std::string>{""} : Sequences(c);
         std::map<OutcomeKey, size_t> byKey;
         std::vector<LevelSolverColumn> seenStates;
         const bool hinted = tutorial && HintOf(grid[size_t(c)]);
@@ -159,7 +161,8 @@ LevelSolverPlan LevelSolver::Walk(const Run& run, int startColumn, Goal goal, co
                                             : std::tie(b.stars, a.actions) < std::tie(a.stars, b.actions);
     };
     std::vector<std::map<State, Node>> layers(1);
-    if (run.outcomes[size_t(startColumn)].empty()) return {false, {}, 0, 0, "the hero cannot stand on its first pillar"};
+    if (run.outcomes[size_t(startColumn)].empty())
+        return {false, {}, 0, 0, "the hero cannot stand on its first pillar"};
     layers[0][{0, 0}] = Node{};
     for (int c = startColumn + 1; c <= endColumn; ++c) {
         const auto& from = run.outcomes[size_t(c - 1)];
@@ -182,8 +185,8 @@ LevelSolverPlan LevelSolver::Walk(const Run& run, int startColumn, Goal goal, co
                                                    : "a drop of two steps or more (the landing kills)");
                     continue;
                 }
-                auto hop = LevelSolverRules::Hop(a.column, columnX[size_t(c - 1)], a.height, b.column, columnX[size_t(c)],
-                                                 b.height);
+                auto hop = LevelSolverRules::Hop(a.column, columnX[size_t(c - 1)], a.height, b.column,
+                                                 columnX[size_t(c)], b.height);
                 if (hop.icicle) {
                     why.insert("an icicle in the hop from step " + std::to_string(a.height) + " to " +
                                std::to_string(b.height));

@@ -16,8 +16,8 @@
 namespace floe {
 namespace {
 
-constexpr int PLAYER_FINGER = 1 << 23;   // ids of the touches the player makes
-constexpr long START_RETRY = 6;          // frames before a start touch is made again
+constexpr int PLAYER_FINGER = 1 << 23;  // ids of the touches the player makes
+constexpr long START_RETRY = 6;         // frames before a start touch is made again
 
 Key SideOf(const std::string& kind) { return kind == "left" ? Key::LEFT : kind == "right" ? Key::RIGHT : Key::SPACE; }
 

@@ -25,8 +25,8 @@ public:
     struct Run {
         nlohmann::json report;  // as floe --report writes it
         std::vector<Tap> taps;
-        int lastColumn = 0;     // where the hero stood last
-        std::string problem;    // a plan's actions that could not be made in time
+        int lastColumn = 0;   // where the hero stood last
+        std::string problem;  // a plan's actions that could not be made in time
         bool Succeeded() const { return report.is_object() && report.value("result", "") == "success"; }
     };
 

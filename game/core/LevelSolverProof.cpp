@@ -18,7 +18,9 @@ namespace floe {
 namespace {
 
 // The kinds the report counts: what the player acts on and what can kill.
-bool Counted(int kind) { return kind != IDS::BINGMIAN && kind != IDS::XUANBING && kind != IDS::ENERGY && kind != IDS::END; }
+bool Counted(int kind) {
+    return kind != IDS::BINGMIAN && kind != IDS::XUANBING && kind != IDS::ENERGY && kind != IDS::END;
+}
 
 const LevelSolverStep* StepAt(const LevelSolverPlan& plan, int column) {
     for (const LevelSolverStep& s : plan.steps)
@@ -27,7 +29,8 @@ const LevelSolverStep* StepAt(const LevelSolverPlan& plan, int column) {
 }
 
 std::string DeathText(const LevelSolverPlayer::Run& run) {
-    if (run.report.value("result", "") != "death") return "the run did not end (" + run.report.value("result", "") + ")";
+    if (run.report.value("result", "") != "death")
+        return "the run did not end (" + run.report.value("result", "") + ")";
     return run.report.value("dieType", 0) == DIE_FALL ? "falls into the water" : "dies by collision";
 }
 
@@ -63,8 +66,8 @@ Played PlayProved(const LevelSolver& solver, LevelSolverPlayer& player, LevelSol
         std::string text = "column " + std::to_string(column) + ": in the game the hero " + DeathText(p.run) +
                            " on the hop from column " + std::to_string(column - 1);
         if (from && to)
-            text += " (step " + std::to_string(from->height) + " to " + std::to_string(to->height) +
-                    ", actions \"" + to->actions + "\"), which the rules model allows";
+            text += " (step " + std::to_string(from->height) + " to " + std::to_string(to->height) + ", actions \"" +
+                    to->actions + "\"), which the rules model allows";
         if (!to || bans.count(ban)) {
             p.why = text;
             return p;
@@ -98,7 +101,8 @@ void CountActions(const LevelSolverPlan& plan, const PlatGrid& grid, LevelSolver
         LevelSolverColumn column = LevelSolverRules::Build(entries);
         LevelSolverRules::MoveOffsets(column);
         for (const LevelSolverPiece& p : column)
-            if (p.kind == IDS::CLEARABLE_TRAP_TOP && p.height <= LevelSolverRules::StandHeight(column)) ++f.iciclesBuried;
+            if (p.kind == IDS::CLEARABLE_TRAP_TOP && p.height <= LevelSolverRules::StandHeight(column))
+                ++f.iciclesBuried;
     }
 }
 
@@ -113,7 +117,8 @@ Result<LevelSolverFigures> LevelSolverProof::Prove(const std::string& level, Opt
     f.file = loaded->file.string();
     int endIndex = 0;
     std::vector<int> starsList;
-    PlatGrid grid = JsonManager::BuildGrid(loaded->level, LevelManager::Instance().StarsTimes(), {}, endIndex, starsList);
+    PlatGrid grid =
+        JsonManager::BuildGrid(loaded->level, LevelManager::Instance().StarsTimes(), {}, endIndex, starsList);
     f.columns = int(grid.size());
     for (const auto& column : grid)
         for (const PlatInfo& e : column) {
@@ -135,7 +140,8 @@ Result<LevelSolverFigures> LevelSolverProof::Prove(const std::string& level, Opt
 
     LevelSolverPlayer player(level);
     Played fewest = PlayProved(solver, player, LevelSolver::Goal::FEWEST_ACTIONS, f.repairs);
-    Played most = fewest.run.Succeeded() ? PlayProved(solver, player, LevelSolver::Goal::MOST_STARS, f.repairs) : fewest;
+    Played most =
+        fewest.run.Succeeded() ? PlayProved(solver, player, LevelSolver::Goal::MOST_STARS, f.repairs) : fewest;
     if (fewest.run.Succeeded()) CountActions(fewest.plan, grid, f);
     const Played& chosen = options.fewestScript || !most.run.Succeeded() ? fewest : most;
     if (chosen.run.Succeeded()) {

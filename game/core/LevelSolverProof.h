@@ -21,8 +21,8 @@ struct LevelSolverFigures {
     std::map<int, int> pieces;  // pieces that act or need an action, by kind
     int offsets = 0;            // entries with an offsety
     int starsInFile = 0;
-    int starsShown = 0;         // placed by the group-of-four rule
-    std::vector<int> relives;   // relive pillars
+    int starsShown = 0;                       // placed by the group-of-four rule
+    std::vector<int> relives;                 // relive pillars
     std::vector<std::string> reliveProblems;  // the model's run from each pillar: empty, or why not
 
     bool finished = false;  // the script replayed in the game reached the end platform

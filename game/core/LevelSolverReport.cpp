@@ -15,7 +15,8 @@ std::string Fixed(double value, int decimals) {
 
 std::string Kinds(const LevelSolverFigures& f) {
     std::string text;
-    for (const auto& [kind, count] : f.pieces) text += (text.empty() ? "" : " ") + std::to_string(kind) + "×" + std::to_string(count);
+    for (const auto& [kind, count] : f.pieces)
+        text += (text.empty() ? "" : " ") + std::to_string(kind) + "×" + std::to_string(count);
     if (f.offsets) text += (text.empty() ? "" : " ") + std::string("offsety×") + std::to_string(f.offsets);
     return text.empty() ? "none" : text;
 }
@@ -43,7 +44,7 @@ std::string AutoPlayer(const LevelSolverFigures& f) {
 }  // namespace
 
 const std::vector<std::string>& LevelSolverReport::CommittedLevels() {
-    static const std::vector<std::string> levels{"10", "11", "20", "21", "30", "31", "40", "41", "50",
+    static const std::vector<std::string> levels{"10", "11", "20", "21", "30", "31", "40", "41",   "50",
                                                  "51", "60", "61", "70", "71", "80", "81", "guide"};
     return levels;
 }
@@ -67,21 +68,23 @@ std::string LevelSolverReport::Markdown(const std::vector<LevelSolverFigures>& l
         "model (`game/core/LevelSolverRules`) is tapped live, column by column, while the hero stands two columns\n"
         "before the column acted on; the taps are written as an input script and replayed as\n"
         "`floe --headless --level X --input SCRIPT` replays it. *Actions needed* is the fewest actions of a plan\n"
-        "that the game finished (at most " + std::to_string(LevelSolver::BUDGET) +
+        "that the game finished (at most " +
+        std::to_string(LevelSolver::BUDGET) +
         " a column: what touch input takes in one 0.4 s hop). *Stars* are those in the file, those placed\n"
         "with three of every four shown, and the most one run gathered in the game. Relive pillars are checked by\n"
         "the rules model from each pillar (a relive is not played). The automatic player is the game's own,\n"
         "run on the level from its first hop.\n\n"
-        "| level | columns | finished | actions needed (columns, most in one) | hazards and movable pieces by kind | stars: file / shown / gathered | relive pillars | automatic player | solve time |\n"
+        "| level | columns | finished | actions needed (columns, most in one) | hazards and movable pieces by kind | "
+        "stars: file / shown / gathered | relive pillars | automatic player | solve time |\n"
         "|---|---|---|---|---|---|---|---|---|\n";
     for (const LevelSolverFigures& f : levels) {
         text += "| " + f.level + " | " + std::to_string(f.columns) + " | " + (f.finished ? "yes" : "**no**") + " | ";
         text += f.finished ? std::to_string(f.actionsNeeded) + " (" + std::to_string(f.actionColumns) + ", " +
                                  std::to_string(f.mostInAColumn) + ")"
                            : "–";
-        text += " | " + Kinds(f) + " | " + std::to_string(f.starsInFile) + " / " + std::to_string(f.starsShown) + " / " +
-                (f.finished ? std::to_string(f.starsGathered) : "–") + " | " + Relives(f) + " | " + AutoPlayer(f) + " | " +
-                Fixed(f.seconds, 2) + " s |\n";
+        text += " | " + Kinds(f) + " | " + std::to_string(f.starsInFile) + " / " + std::to_string(f.starsShown) +
+                " / " + (f.finished ? std::to_string(f.starsGathered) : "–") + " | " + Relives(f) + " | " +
+                AutoPlayer(f) + " | " + Fixed(f.seconds, 2) + " s |\n";
     }
     std::string notes;
     for (const LevelSolverFigures& f : levels) {
@@ -99,8 +102,8 @@ std::string LevelSolverReport::Markdown(const std::vector<LevelSolverFigures>& l
                      " breakable icicles hang at the step of the piece under them (or lower): the tip is inside that "
                      "piece's top, below the hero's feet, so left as laid they cannot hurt and need no breaking\n";
         if (f.finished && f.starsGathered != f.starsModel)
-            notes += "- " + f.level + ": the model expected " + std::to_string(f.starsModel) + " stars of its plan, the game gathered " +
-                     std::to_string(f.starsGathered) + "\n";
+            notes += "- " + f.level + ": the model expected " + std::to_string(f.starsModel) +
+                     " stars of its plan, the game gathered " + std::to_string(f.starsGathered) + "\n";
     }
     if (!notes.empty()) text += "\n## Notes\n\n" + notes;
     return text;

@@ -9,9 +9,9 @@
 namespace floe {
 namespace {
 
-constexpr int MAX_RAISE = 4;       // the highest step a piece is raised to
-constexpr int TOP_STAR = 5;        // a star this high is always seen
-constexpr int FREE_LIMIT = 6;      // the raise limit without an icicle, before 2 comes off
+constexpr int MAX_RAISE = 4;        // the highest step a piece is raised to
+constexpr int TOP_STAR = 5;         // a star this high is always seen
+constexpr int FREE_LIMIT = 6;       // the raise limit without an icicle, before 2 comes off
 constexpr int ICICLE_SUBSTEPS = 4;  // the sweep between two world steps, for icicles
 
 // Boxes in the units of the walking surfaces: y 0 is the top of a step-0 piece, one step is 1.
@@ -36,7 +36,9 @@ bool IsBreaking(int kind) {
            kind == IDS::VARY_BROKEN_XUANBING;
 }
 bool IsTrap(int kind) { return kind == IDS::BINGMIAN_TRAP_BOTTOM || kind == IDS::XUANBING_TRAP_BOTTOM; }
-bool IsShelter(int kind) { return kind == IDS::BINGMIAN || kind == IDS::BINGMIAN_TRAP_BOTTOM || kind == IDS::VARY_BINGMIAN; }
+bool IsShelter(int kind) {
+    return kind == IDS::BINGMIAN || kind == IDS::BINGMIAN_TRAP_BOTTOM || kind == IDS::VARY_BINGMIAN;
+}
 
 bool HeroMeets(float x, float y, const Box& other, float margin) {
     Box body{x - BODY_HALF, x + BODY_HALF, y, y + BODY_TOP};
@@ -47,7 +49,8 @@ bool HeroMeets(float x, float y, const Box& other, float margin) {
 bool MeetsIcicle(const LevelSolverColumn& column, float columnX, float x, float y) {
     for (const LevelSolverPiece& p : column)
         if (IsIcicle(p.kind) &&
-            HeroMeets(x, y, {columnX - ICICLE_HALF, columnX + ICICLE_HALF, p.height + ICICLE_BOTTOM, p.height + ICICLE_TOP},
+            HeroMeets(x, y,
+                      {columnX - ICICLE_HALF, columnX + ICICLE_HALF, p.height + ICICLE_BOTTOM, p.height + ICICLE_TOP},
                       LevelSolverRules::ICICLE_MARGIN))
             return true;
     return false;

@@ -61,9 +61,9 @@ public:
     static uint32_t SeenStars(const LevelSolverColumn& column);
 
     struct HopResult {
-        bool icicle = false;      // the arc meets an unbroken icicle
-        uint32_t starsFrom = 0;   // seen stars of the column left that the arc passes through
-        uint32_t starsTo = 0;     // the same for the column landed on
+        bool icicle = false;     // the arc meets an unbroken icicle
+        uint32_t starsFrom = 0;  // seen stars of the column left that the arc passes through
+        uint32_t starsTo = 0;    // the same for the column landed on
     };
     // The hop from `from` (its x x0, standing at `a`) to `to` (x1, standing at `b`; the end
     // platform's x is its middle), launched as the hero launches it, stepped as the world does.

@@ -1,8 +1,8 @@
 #include "Platform.h"
 
 #include "CameraController.h"
-#include "Distance.h"
 #include "DieCollision.h"
+#include "Distance.h"
 #include "Hero.h"
 #include "PlatformPool.h"
 #include "Stampede.h"
@@ -24,9 +24,7 @@ Platform* Platform::Of(const Collider* collider) {
     return nullptr;
 }
 
-bool Platform::IsSideWall(const Collider* collider) {
-    return collider && collider->Object().Name() == BLANK_AREA;
-}
+bool Platform::IsSideWall(const Collider* collider) { return collider && collider->Object().Name() == BLANK_AREA; }
 
 bool Platform::IsHazard(const Collider* collider) {
     if (!collider) return false;

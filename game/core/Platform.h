@@ -14,7 +14,7 @@ class Hero;
 class Platform : public Component {
 public:
     static constexpr const char* BLANK_AREA = "BlankArea";  // the side wall's child
-    static constexpr const char* BROKEN = "Broken";          // a crack picture made by code
+    static constexpr const char* BROKEN = "Broken";         // a crack picture made by code
     static constexpr const char* SIDE_CRACK = "liehenzhuangzhuzi";
     static constexpr float SIDE_CRACK_MAX_Y = 3.38f;  // local y, the top of a pillar's wall
 

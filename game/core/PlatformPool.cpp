@@ -220,8 +220,8 @@ void PlatformPool::GenerateGrid(int i, OperationCount* operation, bool reliveBef
             if (id == IDS::VARY_XUANBING) id = IDS::XUANBING;
             if (id == IDS::CLEARABLE_TRAP_TOP) id = IDS::TRAP_TOP;
         }
-        Platform* piece = PlatformType(info.platformHeight, id, i, info.offsetHeight, info.position, info.added,
-                                       reliveBefor);
+        Platform* piece =
+            PlatformType(info.platformHeight, id, i, info.offsetHeight, info.position, info.added, reliveBefor);
         if (!piece) continue;
         piece->Object().SetName("Platform" + std::to_string(i));
         piece->platformHeight = info.platformHeight;
@@ -317,8 +317,7 @@ Platform* PlatformPool::PlatformType(int height, int id, int i, int offsetHeight
             piece = GetInstance(IDS::END, endPlatform);
             y = 0.9f;
             break;
-        default:
-            return nullptr;  // not a kind the level format allows
+        default: return nullptr;  // not a kind the level format allows
     }
     if (!piece) return nullptr;
     piece->GetTransform().localPosition = {position.x, y + 0.5f, z};

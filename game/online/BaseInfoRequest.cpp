@@ -82,7 +82,8 @@ void BaseInfoRequest::GameInfoCallBack(const Http::GameInfoResult& result) {
     }
     ++gameInfoTimes;
     if (gameInfoTimes <= MAX_LOGIN_TIMES - 1 && HttpCommon::ISNetworkReachable()) {
-        Engine::Current().Calls().Delay(RETRY_DELAY, [this] { RequestGameInfo(); }, this);
+        Engine::Current().Calls().Delay(
+            RETRY_DELAY, [this] { RequestGameInfo(); }, this);
     } else if (!authed || signinOK) {
         // With an identity out and the sign-in pending, the sign-in reports the error.
         ShowErrorTip(false);
@@ -95,8 +96,8 @@ void BaseInfoRequest::StoreWorldEnergies() {
     auto goal = PrefsManager::ParseLong(info->goalEnergy);
     auto current = PrefsManager::ParseLong(info->currentEnergy);
     if (!goal || !current) {
-        Log::Warning("the game information's energy figures are not decimal numbers (\"" + info->goalEnergy +
-                     "\", \"" + info->currentEnergy + "\")");
+        Log::Warning("the game information's energy figures are not decimal numbers (\"" + info->goalEnergy + "\", \"" +
+                     info->currentEnergy + "\")");
         return;
     }
     AppData& app = AppData::Instance();
@@ -151,7 +152,8 @@ void BaseInfoRequest::AuthCallBack(const Http::AuthResult& result) {
     if (signinOK) return;  // the re-send after a country choice
     if (!result.status || !result.data) {
         if (loginTimes <= MAX_LOGIN_TIMES - 1 && HttpCommon::ISNetworkReachable())
-            Engine::Current().Calls().Delay(RETRY_DELAY, [this] { LoginRequest(); }, this);
+            Engine::Current().Calls().Delay(
+                RETRY_DELAY, [this] { LoginRequest(); }, this);
         else
             ShowErrorTip(false);
         return;

@@ -24,8 +24,8 @@ public:
     static constexpr const char* TIPS_BUTTON = "Background/Ensure";
     static constexpr const char* TIPS_BUTTON_TEXT = "Background/Ensure/Text";
     static constexpr int MAX_LOGIN_TIMES = 3;
-    static constexpr float RETRY_DELAY = 3;      // seconds of game time
-    static constexpr float AUTHORIZE_WAIT = 8;   // seconds of game time
+    static constexpr float RETRY_DELAY = 3;     // seconds of game time
+    static constexpr float AUTHORIZE_WAIT = 8;  // seconds of game time
 
     // Scene data: {"type": "BaseInfoRequest", "Tips": {"prefab": "Tips"}}.
     void Load(FieldReader& fields) override;

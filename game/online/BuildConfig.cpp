@@ -17,7 +17,8 @@ bool IsBuildName(std::string_view name) {
 }  // namespace
 
 Result<BuildConfig> BuildConfig::Load(std::string_view name) {
-    if (!IsBuildName(name)) return Error{"build name \"" + std::string(name) + "\" may hold only letters, digits, - and _"};
+    if (!IsBuildName(name))
+        return Error{"build name \"" + std::string(name) + "\" may hold only letters, digits, - and _"};
     std::string path = std::string(FOLDER) + "/" + std::string(name);
     auto text = Resources::LoadText(path);
     if (!text) return Error{"no build configuration \"" + std::string(name) + "\": " + text.ErrorMessage()};

@@ -29,8 +29,9 @@ void HeadlessSignIn::Update() {
         return;
     }
     if (GameObject* box = account->NetErrorTips(); box && box->ActiveSelf()) {
-        report = nlohmann::json{{"error", "no account: the game server could not be reached or refused the sign-in "
-                                          "(the log says why)"}};
+        report = nlohmann::json{{"error",
+                                 "no account: the game server could not be reached or refused the sign-in "
+                                 "(the log says why)"}};
         if (runFollows) {
             box->SetActive(false);
             Engine::Current().Clock().SetTimeScale(1);

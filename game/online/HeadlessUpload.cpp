@@ -12,7 +12,9 @@
 namespace floe {
 namespace {
 
-nlohmann::json Outcome(const char* upload, const std::string& why) { return {{"upload", upload}, {"uploadError", why}}; }
+nlohmann::json Outcome(const char* upload, const std::string& why) {
+    return {{"upload", upload}, {"uploadError", why}};
+}
 
 bool StillStored(const LocalEnergy& record) {
     const std::vector<LocalEnergy> stored = PrefsManager::GetEnergyLocal();

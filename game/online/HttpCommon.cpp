@@ -41,7 +41,8 @@ std::string HttpCommon::NewRequestId() {
     // The tick count; when the clock has not moved since the last request, one tick more,
     // so two requests never share an id.
     auto since = std::chrono::system_clock::now().time_since_epoch();
-    uint64_t ticks = UNIX_EPOCH_TICKS + uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100);
+    uint64_t ticks =
+        UNIX_EPOCH_TICKS + uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100);
     lastTicks = std::max(ticks, lastTicks + 1);
     return std::to_string(lastTicks);
 }
@@ -147,7 +148,8 @@ void HttpCommon::InitHttpInfo(const std::string& id, Flag flag, Callback callbac
         std::lock_guard lock(shared->mutex);
         shared->httpInfoList.push_back(std::move(info));
     }
-    engine.Calls().Delay(float(TIMEOUT), [this] { timeoutCheck = true; }, this);
+    engine.Calls().Delay(
+        float(TIMEOUT), [this] { timeoutCheck = true; }, this);
 }
 
 void HttpCommon::TriggerCallback(Shared& state, const std::string& id, Result result, std::string failure) {

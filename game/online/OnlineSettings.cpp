@@ -113,7 +113,8 @@ Status OnlineSettings::Configure(const std::string& server, const std::string& s
     auto url = CheckServerUrl(chosen.server);
     if (!url) return Error{url.ErrorMessage()};
     settings.serverUrl = *url;
-    if (chosen.signingKeyFile.empty()) return Error{"a game server needs its signing key: give --signing-key-file FILE"};
+    if (chosen.signingKeyFile.empty())
+        return Error{"a game server needs its signing key: give --signing-key-file FILE"};
     auto key = ReadKeyFile(chosen.signingKeyFile);
     if (!key) return Error{key.ErrorMessage()};
     settings.signingKey = *key;

@@ -77,7 +77,8 @@ void RunUpload::UploadDataCallBack(const Http::UploadDataResult& result) {
         Log::Warning(result.code.empty() ? std::string("run upload: no reply from the server")
                                          : "run upload refused: code " + result.code + " " + result.message);
         Scheduler& calls = Engine::Current().Calls();
-        retry = calls.Delay(RETRY_DELAY, [this] { ReUploadData(); }, this);
+        retry = calls.Delay(
+            RETRY_DELAY, [this] { ReUploadData(); }, this);
         Log::Info("ReUploadData");
         if (uploadDataTimes >= MAX_TRIES) {
             calls.Cancel(retry);

@@ -64,7 +64,8 @@ LanguageConfig Language::LoadTable(std::string_view code) {
         for (const auto& key : LanguageConfig::Keys()) faults.push_back(key.name);
     }
 
-    std::string warning = "language file " + path + ": " + (readable ? "missing or damaged keys " + Joined(faults) : why);
+    std::string warning =
+        "language file " + path + ": " + (readable ? "missing or damaged keys " + Joined(faults) : why);
     std::vector<std::string> unresolved = faults;
     if (code != LanguageConfig::LANG_EN) {
         LanguageConfig english;

@@ -13,10 +13,10 @@ L::Key ListKey(const char* name, L::List list, size_t length = 0) { return {name
 constexpr L::List STAMP_PAGES[] = {&L::stamp_page_1, &L::stamp_page_2, &L::stamp_page_3, &L::stamp_page_4,
                                    &L::stamp_page_5, &L::stamp_page_6, &L::stamp_page_7, &L::stamp_page_8,
                                    &L::stamp_page_9, &L::stamp_page_10};
-constexpr L::Text STAMP_EFFECTS[] = {
-    &L::stamp_page_effection_1, &L::stamp_page_effection_2, &L::stamp_page_effection_3, &L::stamp_page_effection_4,
-    &L::stamp_page_effection_5, &L::stamp_page_effection_6, &L::stamp_page_effection_7, &L::stamp_page_effection_8,
-    &L::stamp_page_effection_9, &L::stamp_page_effection_10};
+constexpr L::Text STAMP_EFFECTS[] = {&L::stamp_page_effection_1, &L::stamp_page_effection_2, &L::stamp_page_effection_3,
+                                     &L::stamp_page_effection_4, &L::stamp_page_effection_5, &L::stamp_page_effection_6,
+                                     &L::stamp_page_effection_7, &L::stamp_page_effection_8, &L::stamp_page_effection_9,
+                                     &L::stamp_page_effection_10};
 
 bool ReadText(const nlohmann::json& value, std::string& out) {
     if (!value.is_string()) return false;

@@ -84,7 +84,8 @@ void Relive::FreeContinue() {
     if (!Offering()) return;
     StopTick();
     if (box) box->SetActive(false);
-    countdownCall = Engine::Current().Calls().Delay(RELIVE_DELAY, [this] { ReliveCountdown(); }, this);
+    countdownCall = Engine::Current().Calls().Delay(
+        RELIVE_DELAY, [this] { ReliveCountdown(); }, this);
     if (Hero* hero = Hero::Existing()) hero->GameRelive();
     PlaceSecond({0, 0});
     if (panel) panel->SetActive(true);
@@ -106,7 +107,8 @@ void Relive::ReliveCountdown() {
 
 void Relive::StartTick() {
     StopTick();
-    tick = Engine::Current().Calls().Repeat(TICK, TICK, [this] { Countdown(); }, this);
+    tick = Engine::Current().Calls().Repeat(
+        TICK, TICK, [this] { Countdown(); }, this);
 }
 
 void Relive::StopTick() {

@@ -80,7 +80,8 @@ void AppData::SetGameInfo(Http::GameInfoModel info) {
             goal.startNumber = *start;
             goal.endNumber = *end;
         } else {
-            Log::Warning("stage " + std::to_string(goal.stage) + " has bounds that are not decimal numbers; it is left out");
+            Log::Warning("stage " + std::to_string(goal.stage) +
+                         " has bounds that are not decimal numbers; it is left out");
             goal.startNumber = 1;
             goal.endNumber = 0;
         }

@@ -29,44 +29,63 @@ public:
     };
 
     FamilyFields& Text(std::string name, std::string T::*member) {
-        return Add(std::move(name), [member](const std::string& key, const T& r, Entries& out) {
-            out.push_back({key, r.*member});
-        }, [member](SettingsStore& s, const std::string& key, T& r) { r.*member = s.GetString(key, ""); });
+        return Add(
+            std::move(name),
+            [member](const std::string& key, const T& r, Entries& out) {
+                out.push_back({key, r.*member});
+            },
+            [member](SettingsStore& s, const std::string& key, T& r) { r.*member = s.GetString(key, ""); });
     }
     FamilyFields& Int(std::string name, int T::*member) {
-        return Add(std::move(name), [member](const std::string& key, const T& r, Entries& out) {
-            out.push_back({key, r.*member});
-        }, [member](SettingsStore& s, const std::string& key, T& r) { r.*member = s.GetInt(key, 0); });
+        return Add(
+            std::move(name),
+            [member](const std::string& key, const T& r, Entries& out) {
+                out.push_back({key, r.*member});
+            },
+            [member](SettingsStore& s, const std::string& key, T& r) { r.*member = s.GetInt(key, 0); });
     }
     FamilyFields& Float(std::string name, float T::*member) {
-        return Add(std::move(name), [member](const std::string& key, const T& r, Entries& out) {
-            out.push_back({key, r.*member});
-        }, [member](SettingsStore& s, const std::string& key, T& r) { r.*member = s.GetFloat(key, 0); });
+        return Add(
+            std::move(name),
+            [member](const std::string& key, const T& r, Entries& out) {
+                out.push_back({key, r.*member});
+            },
+            [member](SettingsStore& s, const std::string& key, T& r) { r.*member = s.GetFloat(key, 0); });
     }
     FamilyFields& IntArray(std::string name, std::vector<int> T::*member) {
-        return Add(std::move(name), [member](const std::string& key, const T& r, Entries& out) {
-            out.push_back({key, JoinInts(r.*member)});
-        }, [member](SettingsStore& s, const std::string& key, T& r) { r.*member = SplitInts(s.GetString(key, "")); });
+        return Add(
+            std::move(name),
+            [member](const std::string& key, const T& r, Entries& out) {
+                out.push_back({key, JoinInts(r.*member)});
+            },
+            [member](SettingsStore& s, const std::string& key, T& r) { r.*member = SplitInts(s.GetString(key, "")); });
     }
     // A flag reads as true unless the store holds 0 under its key.
     FamilyFields& Flag(std::string name, bool T::*member) {
-        return Add(std::move(name), [member](const std::string& key, const T& r, Entries& out) {
-            out.push_back({key, r.*member ? 1 : 0});
-        }, [member](SettingsStore& s, const std::string& key, T& r) { r.*member = s.GetInt(key, 1) != 0; });
+        return Add(
+            std::move(name),
+            [member](const std::string& key, const T& r, Entries& out) {
+                out.push_back({key, r.*member ? 1 : 0});
+            },
+            [member](SettingsStore& s, const std::string& key, T& r) { r.*member = s.GetInt(key, 1) != 0; });
     }
     FamilyFields& Difficulty(std::string name, LevelType T::*member) {
-        return Add(std::move(name), [member](const std::string& key, const T& r, Entries& out) {
-            out.push_back({key, int(r.*member)});
-        }, [member](SettingsStore& s, const std::string& key, T& r) {
-            r.*member = s.GetInt(key, 0) == int(LevelType::TYPE_HARD) ? LevelType::TYPE_HARD : LevelType::TYPE_EASY;
-        });
+        return Add(
+            std::move(name),
+            [member](const std::string& key, const T& r, Entries& out) {
+                out.push_back({key, int(r.*member)});
+            },
+            [member](SettingsStore& s, const std::string& key, T& r) {
+                r.*member = s.GetInt(key, 0) == int(LevelType::TYPE_HARD) ? LevelType::TYPE_HARD : LevelType::TYPE_EASY;
+            });
     }
     // A nested record of type N (with its own static Family()) under the prefix key.
     template <class N>
     FamilyFields& Nested(std::string name, N T::*member) {
-        return Add(std::move(name), [member](const std::string& key, const T& r, Entries& out) {
-            N::Family().Collect(key, r.*member, out);
-        }, [member](SettingsStore& s, const std::string& key, T& r) { N::Family().Fill(s, key, r.*member); });
+        return Add(
+            std::move(name),
+            [member](const std::string& key, const T& r, Entries& out) { N::Family().Collect(key, r.*member, out); },
+            [member](SettingsStore& s, const std::string& key, T& r) { N::Family().Fill(s, key, r.*member); });
     }
 
     void Collect(const std::string& prefix, const T& record, Entries& out) const {

@@ -16,7 +16,8 @@ std::optional<LevelModel> LevelModel::FromJson(const RecordJson::Json& j) {
     LevelModel r;
     if (!RecordJson::Read(j, "index", r.index) || !RecordJson::Read(j, "isEasySelected", r.isEasySelected))
         return std::nullopt;
-    for (auto [name, slot] : {std::pair{"LevelItemModelA", &r.LevelItemModelA}, std::pair{"LevelItemModelB", &r.LevelItemModelB}}) {
+    for (auto [name, slot] :
+         {std::pair{"LevelItemModelA", &r.LevelItemModelA}, std::pair{"LevelItemModelB", &r.LevelItemModelB}}) {
         auto it = j.find(name);
         if (it == j.end() || it->is_null()) continue;
         auto item = LevelItemModel::FromJson(*it);

@@ -120,7 +120,7 @@ void LevelProgress::SaveLevels(float percent) {
     }
     if (!item) {
         Log::Warning("run result not saved: " + (played ? "level " + *played + " is not in the level list"
-                                                         : std::string("no level of the catalogue was played")));
+                                                        : std::string("no level of the catalogue was played")));
         return;
     }
     if (!std::isfinite(percent)) {

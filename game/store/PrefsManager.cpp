@@ -23,7 +23,7 @@ std::chrono::system_clock::time_point Now() {
 
 std::string LocalDate(std::chrono::system_clock::time_point time, const char* format) {
     std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&t, &local);
     char text[32];
     size_t n = std::strftime(text, sizeof text, format, &local);

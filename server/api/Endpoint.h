@@ -5,8 +5,12 @@
 #include "ApiReply.h"
 #include "ApiRequest.h"
 
+namespace floe {
+
 class Endpoint {
 public:
     virtual ~Endpoint() = default;
     virtual ApiReply Handle(const ApiRequest& request) = 0;
 };
+
+}  // namespace floe

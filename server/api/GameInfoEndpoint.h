@@ -6,6 +6,8 @@
 #include "Endpoint.h"
 #include "ServiceContext.h"
 
+namespace floe {
+
 class GameInfoEndpoint : public Endpoint {
 public:
     explicit GameInfoEndpoint(const ServiceContext& context) : context(context) {}
@@ -14,3 +16,5 @@ public:
 private:
     const ServiceContext& context;
 };
+
+}  // namespace floe

@@ -7,6 +7,8 @@
 #include "Endpoint.h"
 #include "ServiceContext.h"
 
+namespace floe {
+
 enum class RankingKind { PERSONAL, COUNTRY };
 
 class RankingEndpoint : public Endpoint {
@@ -18,3 +20,5 @@ private:
     const ServiceContext& context;
     RankingKind kind;
 };
+
+}  // namespace floe

@@ -5,21 +5,21 @@
 #include "rules/NameRules.h"
 #include "storage/AccountRepository.h"
 
-ApiReply RenameEndpoint::Handle(const ApiRequest& request)
-{
+namespace floe {
+
+ApiReply RenameEndpoint::Handle(const ApiRequest& request) {
     const std::string* typed = request.Field("name");
     if (!typed) {
         return RequestFields::Missing("name");
     }
     const std::string name = NameRules::Trim(*typed);
     switch (NameRules::Check(name, context.config.limits.nameChars, context.config.neutralNamePrefix)) {
-    case NameVerdict::TOO_LONG:
-        return ApiReply::Fail(ResultCode::NAME_TOO_LONG,
-            "names have at most " + std::to_string(context.config.limits.nameChars) + " characters");
-    case NameVerdict::NOT_ALLOWED:
-        return ApiReply::Fail(ResultCode::NAME_NOT_ALLOWED, "this name cannot be used");
-    case NameVerdict::OK:
-        break;
+        case NameVerdict::TOO_LONG:
+            return ApiReply::Fail(
+                ResultCode::NAME_TOO_LONG,
+                "names have at most " + std::to_string(context.config.limits.nameChars) + " characters");
+        case NameVerdict::NOT_ALLOWED: return ApiReply::Fail(ResultCode::NAME_NOT_ALLOWED, "this name cannot be used");
+        case NameVerdict::OK: break;
     }
     const std::string key = NameRules::Key(name);
 
@@ -46,3 +46,5 @@ ApiReply RenameEndpoint::Handle(const ApiRequest& request)
         return ApiReply::Ok(nlohmann::json::object());
     });
 }
+
+}  // namespace floe

@@ -3,9 +3,10 @@
 #include <charconv>
 #include <limits>
 
-std::optional<std::int64_t> RequestFields::Int(
-    const ApiRequest& request, const std::string& name, std::int64_t low, std::int64_t high)
-{
+namespace floe {
+
+std::optional<std::int64_t> RequestFields::Int(const ApiRequest& request, const std::string& name, std::int64_t low,
+                                               std::int64_t high) {
     const std::string* text = request.Field(name);
     if (!text || text->empty()) {
         return std::nullopt;
@@ -18,18 +19,15 @@ std::optional<std::int64_t> RequestFields::Int(
     return value;
 }
 
-ApiReply RequestFields::Missing(const std::string& name)
-{
+ApiReply RequestFields::Missing(const std::string& name) {
     return ApiReply::Fail(ResultCode::BAD_FIELD, "field " + name + " missing");
 }
 
-ApiReply RequestFields::Invalid(const std::string& name)
-{
+ApiReply RequestFields::Invalid(const std::string& name) {
     return ApiReply::Fail(ResultCode::BAD_FIELD, "field " + name + " invalid");
 }
 
-std::int32_t RequestFields::Cap32(std::int64_t value)
-{
+std::int32_t RequestFields::Cap32(std::int64_t value) {
     if (value > std::numeric_limits<std::int32_t>::max()) {
         return std::numeric_limits<std::int32_t>::max();
     }
@@ -38,3 +36,5 @@ std::int32_t RequestFields::Cap32(std::int64_t value)
     }
     return static_cast<std::int32_t>(value);
 }
+
+}  // namespace floe

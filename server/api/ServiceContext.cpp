@@ -2,8 +2,10 @@
 
 #include "Log.h"
 
-ApiReply ServiceContext::InTransaction(TransactionKind kind, const std::function<ApiReply(SqlConnection&)>& work) const
-{
+namespace floe {
+
+ApiReply ServiceContext::InTransaction(TransactionKind kind,
+                                       const std::function<ApiReply(SqlConnection&)>& work) const {
     ApiReply reply;
     const auto failure = database.Transact(kind, [&](SqlConnection& db) {
         reply = work(db);
@@ -18,3 +20,5 @@ ApiReply ServiceContext::InTransaction(TransactionKind kind, const std::function
     }
     return ApiReply::Fail(ResultCode::SERVER_ERROR, "server error");
 }
+
+}  // namespace floe

@@ -11,13 +11,13 @@
 
 #include <functional>
 
+namespace floe {
+
 class ServiceContext {
 public:
     ServiceContext(const ServerConfig& config, const LevelCatalog& levels, const IpCountryTable& ipCountries,
-        Database& database)
-        : config(config), levels(levels), ipCountries(ipCountries), database(database)
-    {
-    }
+                   Database& database)
+        : config(config), levels(levels), ipCountries(ipCountries), database(database) {}
 
     // Runs `work` in a transaction. A reply with status false rolls back, so
     // a refused request writes nothing; a storage failure becomes a reply.
@@ -26,8 +26,7 @@ public:
     // The same for a work that fills a reply record: the record becomes JSON
     // after the transaction, so the shared writer spends no time on it.
     template <typename Model, typename Work>
-    ApiReply ModelInTransaction(TransactionKind kind, Work&& work) const
-    {
+    ApiReply ModelInTransaction(TransactionKind kind, Work&& work) const {
         Model model;
         ApiReply reply = InTransaction(kind, [&](SqlConnection& db) {
             model = Model();
@@ -44,3 +43,5 @@ public:
     const IpCountryTable& ipCountries;
     Database& database;
 };
+
+}  // namespace floe

@@ -6,9 +6,10 @@
 
 #include <limits>
 
-std::variant<std::int64_t, ApiReply> SessionCheck::Authenticate(
-    const ApiRequest& request, SqlConnection& db, const ServerConfig& config, bool tokenRequired)
-{
+namespace floe {
+
+std::variant<std::int64_t, ApiReply> SessionCheck::Authenticate(const ApiRequest& request, SqlConnection& db,
+                                                                const ServerConfig& config, bool tokenRequired) {
     const auto uid = RequestFields::Int(request, "uid", 1, std::numeric_limits<std::int32_t>::max());
     if (!uid) {
         return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "uid missing or invalid; sign in again");
@@ -26,3 +27,5 @@ std::variant<std::int64_t, ApiReply> SessionCheck::Authenticate(
     }
     return *uid;
 }
+
+}  // namespace floe

@@ -10,11 +10,15 @@
 #include <cstdint>
 #include <variant>
 
+namespace floe {
+
 class SessionCheck {
 public:
     // With `tokenRequired` false a request may name a uid without a token
     // (the ranking request of a caller that supplies "uid" itself); a token
     // that is present is always checked.
-    static std::variant<std::int64_t, ApiReply> Authenticate(
-        const ApiRequest& request, SqlConnection& db, const ServerConfig& config, bool tokenRequired);
+    static std::variant<std::int64_t, ApiReply> Authenticate(const ApiRequest& request, SqlConnection& db,
+                                                             const ServerConfig& config, bool tokenRequired);
 };
+
+}  // namespace floe

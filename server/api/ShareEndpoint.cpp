@@ -11,6 +11,8 @@
 
 #include <set>
 
+namespace floe {
+
 namespace {
 
 struct ShareReport {
@@ -18,13 +20,9 @@ struct ShareReport {
     std::string percent;
 };
 
-ApiReply BadReport(const std::string& why)
-{
-    return ApiReply::Fail(ResultCode::BAD_DATA, "data: " + why);
-}
+ApiReply BadReport(const std::string& why) { return ApiReply::Fail(ResultCode::BAD_DATA, "data: " + why); }
 
-std::variant<ShareReport, ApiReply> ReadReport(const std::string& data, std::size_t textLimit)
-{
+std::variant<ShareReport, ApiReply> ReadReport(const std::string& data, std::size_t textLimit) {
     static const std::set<std::string> NUMBERS = {"pic", "copyWriter", "energy", "position"};
     const auto parsed = StrictJson::Parse(data);
     if (!parsed || !parsed->is_object()) {
@@ -61,10 +59,9 @@ std::variant<ShareReport, ApiReply> ReadReport(const std::string& data, std::siz
     return report;
 }
 
-} // namespace
+}  // namespace
 
-ApiReply ShareEndpoint::Handle(const ApiRequest& request)
-{
+ApiReply ShareEndpoint::Handle(const ApiRequest& request) {
     const std::string* data = request.Field("data");
     if (!data) {
         return RequestFields::Missing("data");
@@ -75,28 +72,30 @@ ApiReply ShareEndpoint::Handle(const ApiRequest& request)
     }
     const ShareReport report = std::get<ShareReport>(read);
 
-    return context.ModelInTransaction<Http::ShareModel>(TransactionKind::WRITE,
-        [&](SqlConnection& db, Http::ShareModel& model) {
-        const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-        if (const auto* refused = std::get_if<ApiReply>(&session)) {
-            return *refused;
-        }
-        const std::int64_t uid = std::get<std::int64_t>(session);
-        const auto account = AccountRepository::LoadForUpdate(db, uid);
-        if (!account) {
-            return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
-        }
-        const std::int64_t now = request.Now();
-        AccountRepository::AddShare(db, uid);
-        std::int64_t granted = 0;
-        if (ShareRules::QualifiesForReward(report.config, report.percent)
-            && AccountRepository::ClaimDailyShare(db, uid, ShareRules::UtcDayStart(now), now)) {
-            granted = account->shareEnergy;
-        }
-        model.energy = RequestFields::Cap32(granted);
-        model.energyTotal = EnergyLedger::Add(db, uid, granted);
-        model.energyGlobal = std::to_string(EnergyLedger::WorldTotal(db));
-        model.stamps = StampBook::AwardEarned(db, context.config.stamps, uid, now);
-        return ApiReply::Ok();
-    });
+    return context.ModelInTransaction<Http::ShareModel>(
+        TransactionKind::WRITE, [&](SqlConnection& db, Http::ShareModel& model) {
+            const auto session = SessionCheck::Authenticate(request, db, context.config, true);
+            if (const auto* refused = std::get_if<ApiReply>(&session)) {
+                return *refused;
+            }
+            const std::int64_t uid = std::get<std::int64_t>(session);
+            const auto account = AccountRepository::LoadForUpdate(db, uid);
+            if (!account) {
+                return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
+            }
+            const std::int64_t now = request.Now();
+            AccountRepository::AddShare(db, uid);
+            std::int64_t granted = 0;
+            if (ShareRules::QualifiesForReward(report.config, report.percent) &&
+                AccountRepository::ClaimDailyShare(db, uid, ShareRules::UtcDayStart(now), now)) {
+                granted = account->shareEnergy;
+            }
+            model.energy = RequestFields::Cap32(granted);
+            model.energyTotal = EnergyLedger::Add(db, uid, granted);
+            model.energyGlobal = std::to_string(EnergyLedger::WorldTotal(db));
+            model.stamps = StampBook::AwardEarned(db, context.config.stamps, uid, now);
+            return ApiReply::Ok();
+        });
 }
+
+}  // namespace floe

@@ -7,6 +7,8 @@
 #include "Endpoint.h"
 #include "ServiceContext.h"
 
+namespace floe {
+
 class SignInEndpoint : public Endpoint {
 public:
     explicit SignInEndpoint(const ServiceContext& context) : context(context) {}
@@ -15,3 +17,5 @@ public:
 private:
     const ServiceContext& context;
 };
+
+}  // namespace floe

@@ -11,10 +11,11 @@
 #include <optional>
 #include <set>
 
+namespace floe {
+
 namespace {
 
-Http::StampModel Model(const PageDefinition& page, const StampDefinition& stamp, std::optional<std::int64_t> wonAt)
-{
+Http::StampModel Model(const PageDefinition& page, const StampDefinition& stamp, std::optional<std::int64_t> wonAt) {
     Http::StampModel model;
     model.modeNumber = page.modeNumber;
     model.number = stamp.number;
@@ -25,10 +26,9 @@ Http::StampModel Model(const PageDefinition& page, const StampDefinition& stamp,
     return model;
 }
 
-} // namespace
+}  // namespace
 
-PlayerFacts StampBook::LoadFacts(SqlConnection& db, std::int64_t uid)
-{
+PlayerFacts StampBook::LoadFacts(SqlConnection& db, std::int64_t uid) {
     PlayerFacts facts;
     if (const auto account = AccountRepository::Load(db, uid)) {
         facts.energy = account->energy;
@@ -44,9 +44,8 @@ PlayerFacts StampBook::LoadFacts(SqlConnection& db, std::int64_t uid)
     return facts;
 }
 
-std::vector<Http::StampModel> StampBook::AwardEarned(
-    SqlConnection& db, const StampTable& table, std::int64_t uid, std::int64_t now)
-{
+std::vector<Http::StampModel> StampBook::AwardEarned(SqlConnection& db, const StampTable& table, std::int64_t uid,
+                                                     std::int64_t now) {
     const std::set<int> owned = CollectionRepository::Load(db, uid).StampNumbers();
     const std::vector<int> earned = StampRules::NewlyEarned(table, LoadFacts(db, uid), owned);
     std::vector<Http::StampModel> won;
@@ -65,8 +64,7 @@ std::vector<Http::StampModel> StampBook::AwardEarned(
     return won;
 }
 
-std::vector<Http::PageModel> StampBook::Pages(const StampTable& table, const Collection& collection)
-{
+std::vector<Http::PageModel> StampBook::Pages(const StampTable& table, const Collection& collection) {
     const auto& stamps = collection.stamps;
     const std::set<int> owned = collection.StampNumbers();
     const std::set<int>& claimed = collection.claimedPages;
@@ -87,3 +85,5 @@ std::vector<Http::PageModel> StampBook::Pages(const StampTable& table, const Col
     }
     return pages;
 }
+
+}  // namespace floe

@@ -11,13 +11,17 @@
 #include <cstdint>
 #include <vector>
 
+namespace floe {
+
 class StampBook {
 public:
     static PlayerFacts LoadFacts(SqlConnection& db, std::int64_t uid);
 
     // Stores every stamp the player's facts now earn and returns them, in stamp order.
-    static std::vector<Http::StampModel> AwardEarned(
-        SqlConnection& db, const StampTable& table, std::int64_t uid, std::int64_t now);
+    static std::vector<Http::StampModel> AwardEarned(SqlConnection& db, const StampTable& table, std::int64_t uid,
+                                                     std::int64_t now);
 
     static std::vector<Http::PageModel> Pages(const StampTable& table, const Collection& collection);
 };
+
+}  // namespace floe

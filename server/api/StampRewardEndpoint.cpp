@@ -9,9 +9,9 @@
 #include "storage/CollectionRepository.h"
 #include "storage/EnergyLedger.h"
 
+namespace floe {
 
-ApiReply StampRewardEndpoint::Handle(const ApiRequest& request)
-{
+ApiReply StampRewardEndpoint::Handle(const ApiRequest& request) {
     const auto modeNumber = RequestFields::Int(request, "modeNumber", 1, StampTable::PAGE_COUNT);
     if (!modeNumber) {
         return ApiReply::Fail(ResultCode::UNKNOWN_PAGE, "modeNumber is a stamp page from 1 to 10");
@@ -21,34 +21,36 @@ ApiReply StampRewardEndpoint::Handle(const ApiRequest& request)
         return ApiReply::Fail(ResultCode::UNKNOWN_PAGE, "no such stamp page");
     }
 
-    return context.ModelInTransaction<Http::StampRewardModel>(TransactionKind::WRITE,
-        [&](SqlConnection& db, Http::StampRewardModel& model) {
-        const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-        if (const auto* refused = std::get_if<ApiReply>(&session)) {
-            return *refused;
-        }
-        const std::int64_t uid = std::get<std::int64_t>(session);
-        const auto account = AccountRepository::LoadForUpdate(db, uid);
-        if (!account) {
-            return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
-        }
-        if (!StampRules::PageFinished(*page, CollectionRepository::Load(db, uid).StampNumbers())) {
-            return ApiReply::Fail(ResultCode::PAGE_NOT_FINISHED, "this page still misses stamps");
-        }
-        const std::int64_t now = request.Now();
-        if (!CollectionRepository::ClaimPage(db, uid, page->modeNumber, now)) {
-            return ApiReply::Fail(ResultCode::PAGE_ALREADY_CLAIMED, "this page's reward was already paid");
-        }
-        if (page->shareEnergyBonus > 0) {
-            AccountRepository::AddShareEnergy(db, uid, page->shareEnergyBonus);
-        }
-        if (page->roleId > 0) {
-            CollectionRepository::GrantRole(db, uid, page->roleId, now);
-        }
-        model.roleId = page->roleId;
-        model.energy = RequestFields::Cap32(EnergyLedger::Add(db, uid, page->reward));
-        model.shareEnergy = RequestFields::Cap32(account->shareEnergy + page->shareEnergyBonus);
-        model.stamps = StampBook::AwardEarned(db, context.config.stamps, uid, now);
-        return ApiReply::Ok();
-    });
+    return context.ModelInTransaction<Http::StampRewardModel>(
+        TransactionKind::WRITE, [&](SqlConnection& db, Http::StampRewardModel& model) {
+            const auto session = SessionCheck::Authenticate(request, db, context.config, true);
+            if (const auto* refused = std::get_if<ApiReply>(&session)) {
+                return *refused;
+            }
+            const std::int64_t uid = std::get<std::int64_t>(session);
+            const auto account = AccountRepository::LoadForUpdate(db, uid);
+            if (!account) {
+                return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
+            }
+            if (!StampRules::PageFinished(*page, CollectionRepository::Load(db, uid).StampNumbers())) {
+                return ApiReply::Fail(ResultCode::PAGE_NOT_FINISHED, "this page still misses stamps");
+            }
+            const std::int64_t now = request.Now();
+            if (!CollectionRepository::ClaimPage(db, uid, page->modeNumber, now)) {
+                return ApiReply::Fail(ResultCode::PAGE_ALREADY_CLAIMED, "this page's reward was already paid");
+            }
+            if (page->shareEnergyBonus > 0) {
+                AccountRepository::AddShareEnergy(db, uid, page->shareEnergyBonus);
+            }
+            if (page->roleId > 0) {
+                CollectionRepository::GrantRole(db, uid, page->roleId, now);
+            }
+            model.roleId = page->roleId;
+            model.energy = RequestFields::Cap32(EnergyLedger::Add(db, uid, page->reward));
+            model.shareEnergy = RequestFields::Cap32(account->shareEnergy + page->shareEnergyBonus);
+            model.stamps = StampBook::AwardEarned(db, context.config.stamps, uid, now);
+            return ApiReply::Ok();
+        });
 }
+
+}  // namespace floe

@@ -5,6 +5,8 @@
 #include "Endpoint.h"
 #include "ServiceContext.h"
 
+namespace floe {
+
 class StampRewardEndpoint : public Endpoint {
 public:
     explicit StampRewardEndpoint(const ServiceContext& context) : context(context) {}
@@ -13,3 +15,5 @@ public:
 private:
     const ServiceContext& context;
 };
+
+}  // namespace floe

@@ -4,8 +4,9 @@
 #include "UtcTime.h"
 #include "storage/StatRepository.h"
 
-ApiReply StatEndpoint::Handle(const ApiRequest& request)
-{
+namespace floe {
+
+ApiReply StatEndpoint::Handle(const ApiRequest& request) {
     const auto step = RequestFields::Int(request, "step", 1, MAX_STEP);
     if (!step) {
         return RequestFields::Invalid("step");
@@ -15,3 +16,5 @@ ApiReply StatEndpoint::Handle(const ApiRequest& request)
         return ApiReply::Ok();
     });
 }
+
+}  // namespace floe

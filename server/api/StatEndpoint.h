@@ -4,6 +4,8 @@
 #include "Endpoint.h"
 #include "ServiceContext.h"
 
+namespace floe {
+
 class StatEndpoint : public Endpoint {
 public:
     static constexpr std::int64_t MAX_STEP = 1000;
@@ -14,3 +16,5 @@ public:
 private:
     const ServiceContext& context;
 };
+
+}  // namespace floe

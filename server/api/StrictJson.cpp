@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 namespace {
 constexpr int MAX_DEPTH = 8;
 }
 
-std::optional<nlohmann::json> StrictJson::Parse(std::string_view text)
-{
+std::optional<nlohmann::json> StrictJson::Parse(std::string_view text) {
     std::vector<std::set<std::string>> keys;
     bool refused = false;
     auto check = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
@@ -36,14 +37,15 @@ std::optional<nlohmann::json> StrictJson::Parse(std::string_view text)
     return parsed;
 }
 
-std::optional<std::int64_t> StrictJson::Integer(const nlohmann::json& value)
-{
+std::optional<std::int64_t> StrictJson::Integer(const nlohmann::json& value) {
     if (!value.is_number_integer()) {
         return std::nullopt;
     }
-    if (value.is_number_unsigned()
-        && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         return std::nullopt;
     }
     return value.get<std::int64_t>();
 }
+
+}  // namespace floe

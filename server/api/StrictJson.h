@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+namespace floe {
+
 class StrictJson {
 public:
     static std::optional<nlohmann::json> Parse(std::string_view text);
@@ -15,3 +17,5 @@ public:
     // A JSON integer that fits a signed 64-bit value.
     static std::optional<std::int64_t> Integer(const nlohmann::json& value);
 };
+
+}  // namespace floe

@@ -14,20 +14,18 @@
 #include <algorithm>
 #include <set>
 
+namespace floe {
+
 namespace {
 
 constexpr std::size_t TIME_STAMP_DIGITS = 20;
 constexpr std::int64_t LAST_ROLE = 4;
 
-ApiReply BadData(const std::string& why)
-{
-    return ApiReply::Fail(ResultCode::BAD_DATA, "data: " + why);
-}
+ApiReply BadData(const std::string& why) { return ApiReply::Fail(ResultCode::BAD_DATA, "data: " + why); }
 
-std::variant<RunRecord, ApiReply> ReadRecord(const nlohmann::json& item, std::size_t textLimit)
-{
-    static const std::set<std::string> MEMBERS
-        = {"energy", "position", "config", "energyPosition", "op", "version", "timeStamp", "roleId"};
+std::variant<RunRecord, ApiReply> ReadRecord(const nlohmann::json& item, std::size_t textLimit) {
+    static const std::set<std::string> MEMBERS = {"energy", "position", "config",    "energyPosition",
+                                                  "op",     "version",  "timeStamp", "roleId"};
     if (!item.is_object()) {
         return BadData("records are objects");
     }
@@ -53,15 +51,16 @@ std::variant<RunRecord, ApiReply> ReadRecord(const nlohmann::json& item, std::si
         out = found->get<std::string>();
         return true;
     };
-    if (!integer("energy", record.energy) || !integer("position", record.position) || !integer("roleId", record.roleId)) {
+    if (!integer("energy", record.energy) || !integer("position", record.position) ||
+        !integer("roleId", record.roleId)) {
         return BadData("energy, position and roleId are integers");
     }
-    if (!text("config", record.config) || !text("energyPosition", record.energyPosition) || !text("op", record.op)
-        || !text("version", record.version) || !text("timeStamp", record.timeStamp)) {
+    if (!text("config", record.config) || !text("energyPosition", record.energyPosition) || !text("op", record.op) ||
+        !text("version", record.version) || !text("timeStamp", record.timeStamp)) {
         return BadData("config, energyPosition, op, version and timeStamp are texts of limited length");
     }
-    if (record.timeStamp.empty() || record.timeStamp.size() > TIME_STAMP_DIGITS
-        || !std::all_of(record.timeStamp.begin(), record.timeStamp.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (record.timeStamp.empty() || record.timeStamp.size() > TIME_STAMP_DIGITS ||
+        !std::all_of(record.timeStamp.begin(), record.timeStamp.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return BadData("timeStamp is decimal seconds");
     }
     if (record.roleId < 1 || record.roleId > LAST_ROLE) {
@@ -70,11 +69,10 @@ std::variant<RunRecord, ApiReply> ReadRecord(const nlohmann::json& item, std::si
     return record;
 }
 
-} // namespace
+}  // namespace
 
-std::variant<std::vector<RunRecord>, ApiReply> UploadEndpoint::ReadRecords(
-    const std::string& data, const ServiceContext& context)
-{
+std::variant<std::vector<RunRecord>, ApiReply> UploadEndpoint::ReadRecords(const std::string& data,
+                                                                           const ServiceContext& context) {
     std::vector<RunRecord> records;
     if (data.empty()) {
         return records;
@@ -85,7 +83,7 @@ std::variant<std::vector<RunRecord>, ApiReply> UploadEndpoint::ReadRecords(
     }
     if (parsed->size() > context.config.limits.uploadRecords) {
         return ApiReply::Fail(ResultCode::TOO_MANY_RECORDS,
-            "at most " + std::to_string(context.config.limits.uploadRecords) + " records per upload");
+                              "at most " + std::to_string(context.config.limits.uploadRecords) + " records per upload");
     }
     for (const auto& item : *parsed) {
         auto read = ReadRecord(item, context.config.limits.recordTextBytes);
@@ -98,23 +96,22 @@ std::variant<std::vector<RunRecord>, ApiReply> UploadEndpoint::ReadRecords(
             return ApiReply::Fail(ResultCode::UNKNOWN_LEVEL, "no level " + record.config + " on this server");
         }
         switch (RunRules::Check(record, *level)) {
-        case RunVerdict::NEGATIVE_ENERGY:
-            return ApiReply::Fail(ResultCode::NEGATIVE_ENERGY, "a record has negative energy");
-        case RunVerdict::TOO_MUCH_ENERGY:
-            return ApiReply::Fail(ResultCode::TOO_MUCH_ENERGY,
-                "a record has more energy than level " + record.config + " holds");
-        case RunVerdict::BEYOND_LEVEL:
-            return ApiReply::Fail(ResultCode::BEYOND_LEVEL, "a record's position lies outside level " + record.config);
-        case RunVerdict::OK:
-            break;
+            case RunVerdict::NEGATIVE_ENERGY:
+                return ApiReply::Fail(ResultCode::NEGATIVE_ENERGY, "a record has negative energy");
+            case RunVerdict::TOO_MUCH_ENERGY:
+                return ApiReply::Fail(ResultCode::TOO_MUCH_ENERGY,
+                                      "a record has more energy than level " + record.config + " holds");
+            case RunVerdict::BEYOND_LEVEL:
+                return ApiReply::Fail(ResultCode::BEYOND_LEVEL,
+                                      "a record's position lies outside level " + record.config);
+            case RunVerdict::OK: break;
         }
         records.push_back(std::move(record));
     }
     return records;
 }
 
-ApiReply UploadEndpoint::Handle(const ApiRequest& request)
-{
+ApiReply UploadEndpoint::Handle(const ApiRequest& request) {
     const std::string* data = request.Field("data");
     if (!data) {
         return RequestFields::Missing("data");
@@ -129,8 +126,8 @@ ApiReply UploadEndpoint::Handle(const ApiRequest& request)
         keys.push_back(Secrets::Sha256Hex(record.timeStamp + '\x1f' + record.config + '\x1f' + record.op));
     }
 
-    return context.ModelInTransaction<Http::UploadDataModel>(TransactionKind::WRITE,
-        [&](SqlConnection& db, Http::UploadDataModel& model) {
+    return context.ModelInTransaction<Http::UploadDataModel>(TransactionKind::WRITE, [&](SqlConnection& db,
+                                                                                         Http::UploadDataModel& model) {
         const auto session = SessionCheck::Authenticate(request, db, context.config, true);
         if (const auto* refused = std::get_if<ApiReply>(&session)) {
             return *refused;
@@ -175,3 +172,5 @@ ApiReply UploadEndpoint::Handle(const ApiRequest& request)
         return ApiReply::Ok();
     });
 }
+
+}  // namespace floe

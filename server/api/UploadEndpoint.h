@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+namespace floe {
+
 class UploadEndpoint : public Endpoint {
 public:
     explicit UploadEndpoint(const ServiceContext& context) : context(context) {}
@@ -18,7 +20,10 @@ public:
 
 private:
     // The records of "data" (empty text: none), checked against the level files.
-    static std::variant<std::vector<RunRecord>, ApiReply> ReadRecords(const std::string& data, const ServiceContext& context);
+    static std::variant<std::vector<RunRecord>, ApiReply> ReadRecords(const std::string& data,
+                                                                      const ServiceContext& context);
 
     const ServiceContext& context;
 };
+
+}  // namespace floe

@@ -1,7 +1,8 @@
 #include "CountryRules.h"
 
-std::optional<std::string> CountryRules::Normalise(std::string_view code)
-{
+namespace floe {
+
+std::optional<std::string> CountryRules::Normalise(std::string_view code) {
     if (code.empty()) {
         return std::string();
     }
@@ -21,10 +22,11 @@ std::optional<std::string> CountryRules::Normalise(std::string_view code)
     return upper;
 }
 
-std::string CountryRules::RankingCountry(std::string_view normalisedCode)
-{
+std::string CountryRules::RankingCountry(std::string_view normalisedCode) {
     if (normalisedCode == "TW" || normalisedCode == "HK" || normalisedCode == "MO") {
         return "CN";
     }
     return std::string(normalisedCode);
 }
+
+}  // namespace floe

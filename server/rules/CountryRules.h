@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace floe {
+
 class CountryRules {
 public:
     // "" stays ""; two ASCII letters become upper case; anything else is refused.
@@ -13,3 +15,5 @@ public:
 
     static std::string RankingCountry(std::string_view normalisedCode);
 };
+
+}  // namespace floe

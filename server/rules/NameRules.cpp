@@ -2,18 +2,18 @@
 
 #include "Utf8.h"
 
+namespace floe {
+
 namespace {
 
 // Controls and the invisible format characters that let one name pose as another.
-bool IsForbidden(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e)
-        || (c >= 0x2060 && c <= 0x206f) || c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb) || c == 0xfffe || c == 0xffff
-        || c == 0x00ad;
+bool IsForbidden(char32_t c) {
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e) ||
+           (c >= 0x2060 && c <= 0x206f) || c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb) || c == 0xfffe || c == 0xffff ||
+           c == 0x00ad;
 }
 
-bool IsNeutralName(std::string_view key, std::string_view neutralPrefix)
-{
+bool IsNeutralName(std::string_view key, std::string_view neutralPrefix) {
     const std::string prefix = NameRules::Key(NameRules::Trim(neutralPrefix));
     if (prefix.empty() || key.size() <= prefix.size() || key.substr(0, prefix.size()) != prefix) {
         return false;
@@ -33,11 +33,12 @@ bool IsNeutralName(std::string_view key, std::string_view neutralPrefix)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::string NameRules::Trim(std::string_view name)
-{
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+std::string NameRules::Trim(std::string_view name) {
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!name.empty() && isSpace(name.front())) {
         name.remove_prefix(1);
     }
@@ -47,8 +48,7 @@ std::string NameRules::Trim(std::string_view name)
     return std::string(name);
 }
 
-NameVerdict NameRules::Check(std::string_view name, std::size_t maxChars, std::string_view neutralPrefix)
-{
+NameVerdict NameRules::Check(std::string_view name, std::size_t maxChars, std::string_view neutralPrefix) {
     const auto points = Utf8::Decode(name);
     if (!points || points->empty()) {
         return NameVerdict::NOT_ALLOWED;
@@ -67,8 +67,7 @@ NameVerdict NameRules::Check(std::string_view name, std::size_t maxChars, std::s
     return NameVerdict::OK;
 }
 
-std::string NameRules::Key(std::string_view name)
-{
+std::string NameRules::Key(std::string_view name) {
     std::string key(name);
     for (char& c : key) {
         if (c >= 'A' && c <= 'Z') {
@@ -78,7 +77,8 @@ std::string NameRules::Key(std::string_view name)
     return key;
 }
 
-std::string NameRules::Neutral(std::string_view neutralPrefix, std::int64_t uid)
-{
+std::string NameRules::Neutral(std::string_view neutralPrefix, std::int64_t uid) {
     return std::string(neutralPrefix) + std::to_string(uid);
 }
+
+}  // namespace floe

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+namespace floe {
+
 enum class NameVerdict {
     OK,
-    TOO_LONG,    // more characters than allowed
-    NOT_ALLOWED, // empty, invisible or control characters, or a neutral name
+    TOO_LONG,     // more characters than allowed
+    NOT_ALLOWED,  // empty, invisible or control characters, or a neutral name
 };
 
 class NameRules {
@@ -26,3 +28,5 @@ public:
 
     static std::string Neutral(std::string_view neutralPrefix, std::int64_t uid);
 };
+
+}  // namespace floe

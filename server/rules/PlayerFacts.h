@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+namespace floe {
+
 struct PlayerFacts {
     std::int64_t energy = 0;
     std::int64_t runs = 0;
@@ -16,3 +18,5 @@ struct PlayerFacts {
     // A run that did not reach the end ended with the bear in the water.
     std::int64_t Deaths() const { return runs - clears; }
 };
+
+}  // namespace floe

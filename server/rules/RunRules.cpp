@@ -1,16 +1,16 @@
 #include "RunRules.h"
 
+namespace floe {
+
 namespace {
 
-double Progress(std::int64_t position, const LevelFacts& level)
-{
+double Progress(std::int64_t position, const LevelFacts& level) {
     return static_cast<double>(position) * 100.0 / static_cast<double>(RunRules::MaxPosition(level));
 }
 
-} // namespace
+}  // namespace
 
-RunVerdict RunRules::Check(const RunRecord& record, const LevelFacts& level)
-{
+RunVerdict RunRules::Check(const RunRecord& record, const LevelFacts& level) {
     if (record.energy < 0) {
         return RunVerdict::NEGATIVE_ENERGY;
     }
@@ -23,8 +23,7 @@ RunVerdict RunRules::Check(const RunRecord& record, const LevelFacts& level)
     return RunVerdict::OK;
 }
 
-int RunRules::Percent(std::int64_t position, const LevelFacts& level)
-{
+int RunRules::Percent(std::int64_t position, const LevelFacts& level) {
     const double progress = Progress(position, level);
     if (progress <= 0.0) {
         return 0;
@@ -32,13 +31,9 @@ int RunRules::Percent(std::int64_t position, const LevelFacts& level)
     return progress >= 100.0 ? 100 : static_cast<int>(progress);
 }
 
-bool RunRules::IsClear(std::int64_t position, const LevelFacts& level)
-{
-    return Progress(position, level) > 99.5;
-}
+bool RunRules::IsClear(std::int64_t position, const LevelFacts& level) { return Progress(position, level) > 99.5; }
 
-std::int64_t RunRules::Bonus(std::int64_t energy, std::int64_t roleId, const std::vector<UploadBonus>& table)
-{
+std::int64_t RunRules::Bonus(std::int64_t energy, std::int64_t roleId, const std::vector<UploadBonus>& table) {
     for (const auto& entry : table) {
         if (entry.roleId == roleId) {
             return energy * entry.percent / 100;
@@ -46,3 +41,5 @@ std::int64_t RunRules::Bonus(std::int64_t energy, std::int64_t roleId, const std
     }
     return 0;
 }
+
+}  // namespace floe

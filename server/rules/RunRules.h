@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 struct RunRecord {
     std::int64_t energy = 0;
     std::int64_t position = 0;
@@ -18,8 +20,8 @@ struct RunRecord {
 };
 
 struct LevelFacts {
-    int columns = 0; // entries of the level's "up" list
-    int stars = 0;   // crystals the level holds
+    int columns = 0;  // entries of the level's "up" list
+    int stars = 0;    // crystals the level holds
 };
 
 struct UploadBonus {
@@ -44,3 +46,5 @@ public:
 
     static std::int64_t Bonus(std::int64_t energy, std::int64_t roleId, const std::vector<UploadBonus>& table);
 };
+
+}  // namespace floe

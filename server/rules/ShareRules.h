@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace floe {
+
 class ShareRules {
 public:
     static constexpr std::string_view FULL_PERCENT = "100";
@@ -18,3 +20,5 @@ public:
 
     static std::int64_t UtcDayStart(std::int64_t epochSeconds);
 };
+
+}  // namespace floe

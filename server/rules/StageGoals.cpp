@@ -2,10 +2,11 @@
 
 #include <charconv>
 
+namespace floe {
+
 namespace {
 
-bool ParseEnergy(const nlohmann::json& value, std::int64_t& out)
-{
+bool ParseEnergy(const nlohmann::json& value, std::int64_t& out) {
     if (!value.is_string()) {
         return false;
     }
@@ -14,10 +15,9 @@ bool ParseEnergy(const nlohmann::json& value, std::int64_t& out)
     return ec == std::errc() && ptr == text.data() + text.size() && !text.empty() && out >= 0;
 }
 
-} // namespace
+}  // namespace
 
-std::variant<std::vector<StageGoal>, std::string> StageGoals::Parse(const nlohmann::json& stages)
-{
+std::variant<std::vector<StageGoal>, std::string> StageGoals::Parse(const nlohmann::json& stages) {
     if (!stages.is_array() || stages.empty()) {
         return std::string("stageGoals must be a non-empty list");
     }
@@ -26,13 +26,13 @@ std::variant<std::vector<StageGoal>, std::string> StageGoals::Parse(const nlohma
         const auto& entry = stages[i];
         StageGoal goal;
         const std::string where = "stage goal " + std::to_string(i + 1) + ": ";
-        if (!entry.is_object() || !entry.contains("stage") || !entry.at("stage").is_number_integer()
-            || entry.at("stage").get<std::int64_t>() != static_cast<std::int64_t>(i) + 1) {
+        if (!entry.is_object() || !entry.contains("stage") || !entry.at("stage").is_number_integer() ||
+            entry.at("stage").get<std::int64_t>() != static_cast<std::int64_t>(i) + 1) {
             return where + "stages are numbered 1, 2, ... in order";
         }
         goal.stage = static_cast<int>(i) + 1;
-        if (!ParseEnergy(entry.value("start", nlohmann::json()), goal.start)
-            || !ParseEnergy(entry.value("end", nlohmann::json()), goal.end) || goal.end < goal.start) {
+        if (!ParseEnergy(entry.value("start", nlohmann::json()), goal.start) ||
+            !ParseEnergy(entry.value("end", nlohmann::json()), goal.end) || goal.end < goal.start) {
             return where + "start and end are decimal texts with start <= end";
         }
         const std::int64_t expectedStart = parsed.empty() ? 0 : parsed.back().end + 1;
@@ -44,8 +44,7 @@ std::variant<std::vector<StageGoal>, std::string> StageGoals::Parse(const nlohma
     return parsed;
 }
 
-const StageGoal& StageGoals::Current(const std::vector<StageGoal>& stages, std::int64_t total)
-{
+const StageGoal& StageGoals::Current(const std::vector<StageGoal>& stages, std::int64_t total) {
     for (const auto& stage : stages) {
         if (stage.start <= total && total <= stage.end) {
             return stage;
@@ -53,3 +52,5 @@ const StageGoal& StageGoals::Current(const std::vector<StageGoal>& stages, std::
     }
     return stages.back();
 }
+
+}  // namespace floe

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+namespace floe {
+
 struct StageGoal {
     int stage = 0;
     std::int64_t start = 0;
@@ -22,3 +24,5 @@ public:
     // The stage holding `total` (both ends inclusive); past the last stage, the last.
     static const StageGoal& Current(const std::vector<StageGoal>& stages, std::int64_t total);
 };
+
+}  // namespace floe

@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+namespace floe {
+
 class StampRules {
 public:
     static bool IsMet(const StampRule& rule, const PlayerFacts& facts);
@@ -18,3 +20,5 @@ public:
     // Every stamp of the page is owned.
     static bool PageFinished(const PageDefinition& page, const std::set<int>& owned);
 };
+
+}  // namespace floe

@@ -3,12 +3,13 @@
 #include <array>
 #include <limits>
 
+namespace floe {
+
 namespace {
 
 constexpr std::array<int, StampTable::PAGE_COUNT> STAMPS_PER_PAGE = {4, 4, 4, 4, 4, 4, 3, 3, 1, 1};
 
-bool ReadInt(const nlohmann::json& object, const char* key, int& out, int low, int high)
-{
+bool ReadInt(const nlohmann::json& object, const char* key, int& out, int low, int high) {
     if (!object.contains(key)) {
         return true;
     }
@@ -20,8 +21,7 @@ bool ReadInt(const nlohmann::json& object, const char* key, int& out, int low, i
     return true;
 }
 
-std::variant<StampRule, std::string> ParseRule(const nlohmann::json& rule)
-{
+std::variant<StampRule, std::string> ParseRule(const nlohmann::json& rule) {
     if (!rule.is_object() || !rule.contains("kind") || !rule.at("kind").is_string()) {
         return std::string("rule needs a \"kind\"");
     }
@@ -54,18 +54,18 @@ std::variant<StampRule, std::string> ParseRule(const nlohmann::json& rule)
     } else {
         return "unknown rule kind \"" + kind + "\"";
     }
-    if (!rule.contains("target") || !rule.at("target").is_number_integer() || rule.at("target").get<std::int64_t>() < 1
-        || rule.at("target").get<std::int64_t>() > std::numeric_limits<int>::max()) {
+    if (!rule.contains("target") || !rule.at("target").is_number_integer() ||
+        rule.at("target").get<std::int64_t>() < 1 ||
+        rule.at("target").get<std::int64_t>() > std::numeric_limits<int>::max()) {
         return kind + " needs a positive 32-bit \"target\"";
     }
     parsed.target = rule.at("target").get<std::int64_t>();
     return parsed;
 }
 
-} // namespace
+}  // namespace
 
-std::variant<StampTable, std::string> StampTable::Parse(const nlohmann::json& pages)
-{
+std::variant<StampTable, std::string> StampTable::Parse(const nlohmann::json& pages) {
     if (!pages.is_array() || pages.size() != PAGE_COUNT) {
         return std::string("stampPages must list exactly 10 pages");
     }
@@ -78,26 +78,26 @@ std::variant<StampTable, std::string> StampTable::Parse(const nlohmann::json& pa
             return where + "not an object";
         }
         PageDefinition definition;
-        if (!ReadInt(page, "modeNumber", definition.modeNumber, 1, PAGE_COUNT)
-            || definition.modeNumber != static_cast<int>(i) + 1) {
+        if (!ReadInt(page, "modeNumber", definition.modeNumber, 1, PAGE_COUNT) ||
+            definition.modeNumber != static_cast<int>(i) + 1) {
             return where + "modeNumber must be " + std::to_string(i + 1);
         }
-        if (!ReadInt(page, "reward", definition.reward, 0, 1000000)
-            || !ReadInt(page, "shareEnergyBonus", definition.shareEnergyBonus, 0, 1000000)
-            || !ReadInt(page, "roleId", definition.roleId, 0, 4)) {
+        if (!ReadInt(page, "reward", definition.reward, 0, 1000000) ||
+            !ReadInt(page, "shareEnergyBonus", definition.shareEnergyBonus, 0, 1000000) ||
+            !ReadInt(page, "roleId", definition.roleId, 0, 4)) {
             return where + "reward, shareEnergyBonus or roleId out of range";
         }
         if (page.contains("effect") && page.at("effect").is_string()) {
             definition.effect = page.at("effect").get<std::string>();
         }
-        if (!page.contains("stamps") || !page.at("stamps").is_array()
-            || page.at("stamps").size() != static_cast<std::size_t>(STAMPS_PER_PAGE[i])) {
+        if (!page.contains("stamps") || !page.at("stamps").is_array() ||
+            page.at("stamps").size() != static_cast<std::size_t>(STAMPS_PER_PAGE[i])) {
             return where + "must hold " + std::to_string(STAMPS_PER_PAGE[i]) + " stamps";
         }
         for (const auto& stamp : page.at("stamps")) {
             StampDefinition stampDefinition;
-            if (!stamp.is_object() || !ReadInt(stamp, "number", stampDefinition.number, 1, STAMP_COUNT)
-                || stampDefinition.number != nextNumber) {
+            if (!stamp.is_object() || !ReadInt(stamp, "number", stampDefinition.number, 1, STAMP_COUNT) ||
+                stampDefinition.number != nextNumber) {
                 return where + "stamp numbers must run 1 to 32 in order (expected " + std::to_string(nextNumber) + ")";
             }
             ++nextNumber;
@@ -115,8 +115,7 @@ std::variant<StampTable, std::string> StampTable::Parse(const nlohmann::json& pa
     return table;
 }
 
-const PageDefinition* StampTable::Page(int modeNumber) const
-{
+const PageDefinition* StampTable::Page(int modeNumber) const {
     for (const auto& page : pages) {
         if (page.modeNumber == modeNumber) {
             return &page;
@@ -124,3 +123,5 @@ const PageDefinition* StampTable::Page(int modeNumber) const
     }
     return nullptr;
 }
+
+}  // namespace floe

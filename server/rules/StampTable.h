@@ -8,12 +8,14 @@
 #include <variant>
 #include <vector>
 
+namespace floe {
+
 enum class StampRuleKind { CLEAR_LEVELS, ENERGY, SHARES, RUNS, CLEARS, DEATHS };
 
 struct StampRule {
     StampRuleKind kind = StampRuleKind::ENERGY;
-    std::vector<std::string> levels; // CLEAR_LEVELS: every one of these cleared
-    std::int64_t target = 0;         // counters: reached at least this
+    std::vector<std::string> levels;  // CLEAR_LEVELS: every one of these cleared
+    std::int64_t target = 0;          // counters: reached at least this
 };
 
 struct StampDefinition {
@@ -25,9 +27,9 @@ struct StampDefinition {
 
 struct PageDefinition {
     int modeNumber = 0;
-    int reward = 0;           // energy paid once when the finished page is claimed
-    int shareEnergyBonus = 0; // added to the player's share reward by the claim
-    int roleId = 0;           // role granted by the claim, 0 for none
+    int reward = 0;            // energy paid once when the finished page is claimed
+    int shareEnergyBonus = 0;  // added to the player's share reward by the claim
+    int roleId = 0;            // role granted by the claim, 0 for none
     std::string effect;
     std::vector<StampDefinition> stamps;
 };
@@ -47,3 +49,5 @@ public:
 private:
     std::vector<PageDefinition> pages;
 };
+
+}  // namespace floe

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace floe {
+
 namespace {
 
-std::vector<std::uint64_t> Components(std::string_view version)
-{
+std::vector<std::uint64_t> Components(std::string_view version) {
     std::vector<std::uint64_t> parts;
     std::size_t start = 0;
     while (start <= version.size()) {
@@ -27,10 +28,9 @@ std::vector<std::uint64_t> Components(std::string_view version)
     return parts;
 }
 
-} // namespace
+}  // namespace
 
-int VersionRules::Compare(std::string_view left, std::string_view right)
-{
+int VersionRules::Compare(std::string_view left, std::string_view right) {
     const auto a = Components(left);
     const auto b = Components(right);
     for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
@@ -43,11 +43,12 @@ int VersionRules::Compare(std::string_view left, std::string_view right)
     return 0;
 }
 
-UpdateNotice VersionRules::Check(std::string_view clientVersion, std::string_view latest, std::string_view minimum)
-{
+UpdateNotice VersionRules::Check(std::string_view clientVersion, std::string_view latest, std::string_view minimum) {
     UpdateNotice notice;
     notice.update = Compare(clientVersion, latest) < 0;
     notice.force = Compare(clientVersion, minimum) < 0;
     notice.update = notice.update || notice.force;
     return notice;
 }
+
+}  // namespace floe

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace floe {
+
 struct UpdateNotice {
     bool update = false;
     bool force = false;
@@ -17,3 +19,5 @@ public:
 
     static UpdateNotice Check(std::string_view clientVersion, std::string_view latest, std::string_view minimum);
 };
+
+}  // namespace floe

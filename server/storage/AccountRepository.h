@@ -8,14 +8,17 @@
 #include <optional>
 #include <string>
 
+namespace floe {
+
 class AccountRepository {
 public:
-    static std::optional<Account> FindByIdentity(SqlConnection& db, const std::string& oauthType, const std::string& oauthId);
+    static std::optional<Account> FindByIdentity(SqlConnection& db, const std::string& oauthType,
+                                                 const std::string& oauthId);
     static std::optional<Account> Load(SqlConnection& db, std::int64_t uid);
     // Takes the row lock on PostgreSQL, so concurrent changes of one player queue.
     static std::optional<Account> LoadForUpdate(SqlConnection& db, std::int64_t uid);
     static std::int64_t Create(SqlConnection& db, const std::string& oauthType, const std::string& oauthId,
-        const std::string& secretHash, std::int64_t shareEnergy, std::int64_t now);
+                               const std::string& secretHash, std::int64_t shareEnergy, std::int64_t now);
     static void SetCountry(SqlConnection& db, std::int64_t uid, const std::string& country);
 
     // Keeps the newest `keep` tokens of the player.
@@ -32,3 +35,5 @@ public:
     static bool ClaimDailyShare(SqlConnection& db, std::int64_t uid, std::int64_t dayStart, std::int64_t now);
     static void AddShareEnergy(SqlConnection& db, std::int64_t uid, std::int64_t bonus);
 };
+
+}  // namespace floe

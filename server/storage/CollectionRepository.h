@@ -8,8 +8,10 @@
 #include <map>
 #include <set>
 
+namespace floe {
+
 struct Collection {
-    std::map<int, std::int64_t> stamps; // stamp number -> time it was won
+    std::map<int, std::int64_t> stamps;  // stamp number -> time it was won
     std::set<int> claimedPages;
     std::set<int> roles;
 
@@ -24,3 +26,5 @@ public:
     static bool ClaimPage(SqlConnection& db, std::int64_t uid, int modeNumber, std::int64_t now);
     static bool GrantRole(SqlConnection& db, std::int64_t uid, int roleId, std::int64_t now);
 };
+
+}  // namespace floe

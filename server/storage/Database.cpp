@@ -10,25 +10,23 @@
 #include <random>
 #include <thread>
 
+namespace floe {
+
 namespace {
 
 constexpr int MAX_ATTEMPTS = 5;
 
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
+bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-} // namespace
+}  // namespace
 
 Database::Database(SqlDialect dialect, Factory factory, std::size_t poolSize, std::string description)
-    : dialect(dialect), factory(std::move(factory)), poolSize(poolSize), description(std::move(description))
-{
-}
+    : dialect(dialect), factory(std::move(factory)), poolSize(poolSize), description(std::move(description)) {}
 
-std::variant<std::unique_ptr<Database>, std::string> Database::Open(
-    const std::string& url, std::size_t poolSize, const std::string& sqliteSynchronous)
-{
+std::variant<std::unique_ptr<Database>, std::string> Database::Open(const std::string& url, std::size_t poolSize,
+                                                                    const std::string& sqliteSynchronous) {
     if (poolSize == 0) {
         poolSize = 1;
     }
@@ -81,13 +79,9 @@ std::variant<std::unique_ptr<Database>, std::string> Database::Open(
 
 Database::~Database() = default;
 
-std::string Database::Describe() const
-{
-    return description;
-}
+std::string Database::Describe() const { return description; }
 
-std::unique_ptr<SqlConnection> Database::Acquire(std::string& error)
-{
+std::unique_ptr<SqlConnection> Database::Acquire(std::string& error) {
     {
         std::unique_lock<std::mutex> guard(lock);
         available.wait(guard, [&] { return !idle.empty() || open < poolSize; });
@@ -107,8 +101,7 @@ std::unique_ptr<SqlConnection> Database::Acquire(std::string& error)
     return connection;
 }
 
-void Database::Release(std::unique_ptr<SqlConnection> connection)
-{
+void Database::Release(std::unique_ptr<SqlConnection> connection) {
     std::lock_guard<std::mutex> guard(lock);
     if (connection) {
         idle.push_back(std::move(connection));
@@ -118,8 +111,7 @@ void Database::Release(std::unique_ptr<SqlConnection> connection)
     available.notify_one();
 }
 
-std::optional<DatabaseError> Database::RunPooled(TransactionKind kind, const UnitOfWork& work)
-{
+std::optional<DatabaseError> Database::RunPooled(TransactionKind kind, const UnitOfWork& work) {
     std::string error;
     auto connection = Acquire(error);
     if (!connection) {
@@ -148,8 +140,7 @@ std::optional<DatabaseError> Database::RunPooled(TransactionKind kind, const Uni
     }
 }
 
-std::optional<DatabaseError> Database::Transact(TransactionKind kind, const UnitOfWork& work)
-{
+std::optional<DatabaseError> Database::Transact(TransactionKind kind, const UnitOfWork& work) {
     thread_local std::minstd_rand jitter(std::random_device{}());
     std::optional<DatabaseError> failure;
     for (int attempt = 1; attempt <= MAX_ATTEMPTS; ++attempt) {
@@ -161,3 +152,5 @@ std::optional<DatabaseError> Database::Transact(TransactionKind kind, const Unit
     }
     return failure;
 }
+
+}  // namespace floe

@@ -17,13 +17,15 @@
 #include <variant>
 #include <vector>
 
+namespace floe {
+
 class SqliteWriter;
 
 class Database {
 public:
     // `url` is "sqlite:PATH" or "postgresql://..." (also "postgres://...").
-    static std::variant<std::unique_ptr<Database>, std::string> Open(
-        const std::string& url, std::size_t poolSize, const std::string& sqliteSynchronous);
+    static std::variant<std::unique_ptr<Database>, std::string> Open(const std::string& url, std::size_t poolSize,
+                                                                     const std::string& sqliteSynchronous);
 
     ~Database();
 
@@ -52,3 +54,5 @@ private:
     std::size_t open = 0;
     std::unique_ptr<SqliteWriter> writer;
 };
+
+}  // namespace floe

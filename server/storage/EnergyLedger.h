@@ -10,12 +10,17 @@
 #include <cstdint>
 #include <string>
 
+namespace floe {
+
 class EnergyLedger {
 public:
     // Adds `delta` (>= 0) and returns the player's new energy.
     static std::int64_t Add(SqlConnection& db, std::int64_t uid, std::int64_t delta);
     // Moves a player's energy from one ranking country to another (codes as
     // stored; folding is done here). The player's row must be locked.
-    static void MoveCountry(SqlConnection& db, std::int64_t energy, const std::string& fromCode, const std::string& toCode);
+    static void MoveCountry(SqlConnection& db, std::int64_t energy, const std::string& fromCode,
+                            const std::string& toCode);
     static std::int64_t WorldTotal(SqlConnection& db);
 };
+
+}  // namespace floe

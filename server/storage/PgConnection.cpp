@@ -6,14 +6,15 @@
 
 #include <set>
 
+namespace floe {
+
 namespace {
 
 using ReadTransaction = pqxx::transaction<pqxx::repeatable_read, pqxx::read_only>;
 using WriteTransaction = pqxx::transaction<pqxx::read_committed, pqxx::read_write>;
 
 template <typename Work>
-auto Translate(const char* what, Work&& work)
-{
+auto Translate(const char* what, Work&& work) {
     try {
         return work();
     } catch (const pqxx::deadlock_detected& failure) {
@@ -30,7 +31,7 @@ auto Translate(const char* what, Work&& work)
     }
 }
 
-} // namespace
+}  // namespace
 
 struct PgConnection::Session {
     explicit Session(const std::string& url) : connection(url) {}
@@ -40,8 +41,7 @@ struct PgConnection::Session {
     std::set<std::string> prepared;
 };
 
-std::unique_ptr<PgConnection> PgConnection::Open(const std::string& url, std::string& error)
-{
+std::unique_ptr<PgConnection> PgConnection::Open(const std::string& url, std::string& error) {
     try {
         return std::unique_ptr<PgConnection>(new PgConnection(std::make_unique<Session>(url)));
     } catch (const std::exception& failure) {
@@ -52,13 +52,9 @@ std::unique_ptr<PgConnection> PgConnection::Open(const std::string& url, std::st
 
 PgConnection::PgConnection(std::unique_ptr<Session> session) : session(std::move(session)) {}
 
-PgConnection::~PgConnection()
-{
-    session->transaction.reset();
-}
+PgConnection::~PgConnection() { session->transaction.reset(); }
 
-void PgConnection::Begin(TransactionKind kind)
-{
+void PgConnection::Begin(TransactionKind kind) {
     Translate("begin", [&] {
         if (!session->connection.is_open()) {
             throw pqxx::broken_connection("not open");
@@ -72,8 +68,7 @@ void PgConnection::Begin(TransactionKind kind)
     });
 }
 
-void PgConnection::Commit()
-{
+void PgConnection::Commit() {
     Translate("commit", [&] {
         auto finishing = std::move(session->transaction);
         finishing->commit();
@@ -81,8 +76,7 @@ void PgConnection::Commit()
     });
 }
 
-void PgConnection::Rollback()
-{
+void PgConnection::Rollback() {
     if (!session->transaction) {
         return;
     }
@@ -94,8 +88,7 @@ void PgConnection::Rollback()
     session->transaction.reset();
 }
 
-SqlRows PgConnection::Run(const SqlStatement& statement, const std::vector<SqlValue>& params)
-{
+SqlRows PgConnection::Run(const SqlStatement& statement, const std::vector<SqlValue>& params) {
     return Translate(statement.name, [&] {
         if (session->prepared.insert(statement.name).second) {
             session->connection.prepare(statement.name, statement.sql);
@@ -110,8 +103,8 @@ SqlRows PgConnection::Run(const SqlStatement& statement, const std::vector<SqlVa
                 values[i] = text->c_str();
             }
         }
-        const pqxx::result result
-            = session->transaction->exec_prepared(statement.name, pqxx::prepare::make_dynamic_params(values));
+        const pqxx::result result =
+            session->transaction->exec_prepared(statement.name, pqxx::prepare::make_dynamic_params(values));
         SqlRows rows;
         for (const auto& row : result) {
             SqlRows::Row cells;
@@ -129,8 +122,7 @@ SqlRows PgConnection::Run(const SqlStatement& statement, const std::vector<SqlVa
     });
 }
 
-void PgConnection::Execute(const std::string& sql)
-{
+void PgConnection::Execute(const std::string& sql) {
     Translate("execute", [&] {
         if (session->transaction) {
             session->transaction->exec(sql);
@@ -141,3 +133,5 @@ void PgConnection::Execute(const std::string& sql)
         return 0;
     });
 }
+
+}  // namespace floe

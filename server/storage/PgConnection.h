@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace floe {
+
 class PgConnection : public SqlConnection {
 public:
     static std::unique_ptr<PgConnection> Open(const std::string& url, std::string& error);
@@ -21,8 +23,10 @@ public:
     void Execute(const std::string& sql) override;
 
 private:
-    struct Session; // the libpqxx connection, its open transaction and prepared names
+    struct Session;  // the libpqxx connection, its open transaction and prepared names
     explicit PgConnection(std::unique_ptr<Session> session);
 
     std::unique_ptr<Session> session;
 };
+
+}  // namespace floe

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 struct LevelProgress {
     std::string level;
     std::int64_t percent = 0;
@@ -19,7 +21,9 @@ class ProgressRepository {
 public:
     // Stores the record under its key; false when that key was accepted before.
     static bool AcceptRun(SqlConnection& db, std::int64_t uid, const std::string& recordKey, const RunRecord& record,
-        std::int64_t now);
+                          std::int64_t now);
     static void RecordAttempt(SqlConnection& db, std::int64_t uid, const std::string& level, int percent, bool clear);
     static std::vector<LevelProgress> Levels(SqlConnection& db, std::int64_t uid);
 };
+
+}  // namespace floe

@@ -2,15 +2,16 @@
 
 #include <bit>
 
+namespace floe {
+
 namespace {
 constexpr std::int64_t EXACT = RankBuckets::BLOCK_IDS;
 constexpr int EXACT_BITS = 10;
 constexpr int SLICE_BITS = 6;
 constexpr std::int64_t SLICES = std::int64_t{1} << SLICE_BITS;
-} // namespace
+}  // namespace
 
-std::int64_t RankBuckets::Bucket(std::int64_t energy)
-{
+std::int64_t RankBuckets::Bucket(std::int64_t energy) {
     if (energy < EXACT) {
         return energy;
     }
@@ -19,8 +20,7 @@ std::int64_t RankBuckets::Bucket(std::int64_t energy)
     return EXACT + static_cast<std::int64_t>(top - EXACT_BITS) * SLICES + slice;
 }
 
-std::int64_t RankBuckets::Highest(std::int64_t bucket)
-{
+std::int64_t RankBuckets::Highest(std::int64_t bucket) {
     if (bucket < EXACT) {
         return bucket;
     }
@@ -30,3 +30,5 @@ std::int64_t RankBuckets::Highest(std::int64_t bucket)
     const std::int64_t lowest = (SLICES + slice) << (top - SLICE_BITS);
     return lowest + (width - 1);
 }
+
+}  // namespace floe

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace floe {
+
 class RankBuckets {
 public:
     static std::int64_t Bucket(std::int64_t energy);
@@ -21,3 +23,5 @@ public:
     static bool IsExact(std::int64_t energy) { return energy > 0 && energy < BLOCK_IDS; }
     static std::int64_t Block(std::int64_t uid) { return uid / BLOCK_IDS; }
 };
+
+}  // namespace floe

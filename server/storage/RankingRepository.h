@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 struct RankedPlayer {
     std::int64_t uid = 0;
     std::int64_t energy = 0;
-    std::string name; // empty when the player has not chosen one
+    std::string name;  // empty when the player has not chosen one
     std::string country;
 };
 
@@ -36,3 +38,5 @@ public:
     static std::int64_t CountryEnergy(SqlConnection& db, const std::string& code);
     static std::int64_t CountryRank(SqlConnection& db, const std::string& code, std::int64_t energy);
 };
+
+}  // namespace floe

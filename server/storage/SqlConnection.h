@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 enum class SqlDialect { SQLITE, POSTGRESQL };
 
 enum class TransactionKind {
-    READ,  // a consistent snapshot for reading
-    WRITE, // changes; serialised with other writers where the backend needs it
+    READ,   // a consistent snapshot for reading
+    WRITE,  // changes; serialised with other writers where the backend needs it
 };
 
 class SqlConnection {
@@ -29,8 +31,9 @@ public:
     // Unprepared text without parameters: schema changes only.
     virtual void Execute(const std::string& sql) = 0;
 
-    SqlRows Run(const SqlStatement& statement, std::initializer_list<SqlValue> params)
-    {
+    SqlRows Run(const SqlStatement& statement, std::initializer_list<SqlValue> params) {
         return Run(statement, std::vector<SqlValue>(params));
     }
 };
+
+}  // namespace floe

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace floe {
+
 class SqlError : public std::runtime_error {
 public:
     SqlError(const std::string& message, bool retryable) : std::runtime_error(message), retryable(retryable) {}
@@ -14,3 +16,5 @@ public:
 private:
     bool retryable;
 };
+
+}  // namespace floe

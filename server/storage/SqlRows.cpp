@@ -2,18 +2,15 @@
 
 #include <charconv>
 
-bool SqlRows::IsNull(std::size_t row, std::size_t column) const
-{
-    return !rows.at(row).at(column).has_value();
-}
+namespace floe {
 
-std::string SqlRows::Text(std::size_t row, std::size_t column) const
-{
+bool SqlRows::IsNull(std::size_t row, std::size_t column) const { return !rows.at(row).at(column).has_value(); }
+
+std::string SqlRows::Text(std::size_t row, std::size_t column) const {
     return rows.at(row).at(column).value_or(std::string());
 }
 
-std::int64_t SqlRows::Int(std::size_t row, std::size_t column, std::int64_t fallback) const
-{
+std::int64_t SqlRows::Int(std::size_t row, std::size_t column, std::int64_t fallback) const {
     const auto& cell = rows.at(row).at(column);
     if (!cell) {
         return fallback;
@@ -28,3 +25,5 @@ std::int64_t SqlRows::Int(std::size_t row, std::size_t column, std::int64_t fall
     }
     return value;
 }
+
+}  // namespace floe

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 class SqlRows {
 public:
     using Row = std::vector<std::optional<std::string>>;
@@ -23,3 +25,5 @@ public:
 private:
     std::vector<Row> rows;
 };
+
+}  // namespace floe

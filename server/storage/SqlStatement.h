@@ -3,7 +3,11 @@
 // prepare each name once and reuse it.
 #pragma once
 
+namespace floe {
+
 struct SqlStatement {
     const char* name;
     const char* sql;
 };
+
+}  // namespace floe

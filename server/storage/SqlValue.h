@@ -6,4 +6,8 @@
 #include <string>
 #include <variant>
 
+namespace floe {
+
 using SqlValue = std::variant<std::monostate, std::int64_t, std::string>;
+
+}  // namespace floe

@@ -4,14 +4,15 @@
 
 #include <sqlite3.h>
 
+namespace floe {
+
 namespace {
 constexpr int BUSY_TIMEOUT_MS = 10000;
 constexpr long long MMAP_BYTES = 4LL << 30;
-}
+}  // namespace
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path, const std::string& synchronous,
-    std::shared_ptr<std::mutex> writerLock, std::string& error)
-{
+                                                         std::shared_ptr<std::mutex> writerLock, std::string& error) {
     // SQLite's allocation statistics take one process-wide mutex on every
     // allocation; with many reader threads that mutex is the bottleneck.
     static std::once_flag configured;
@@ -40,26 +41,21 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
 }
 
 SqliteConnection::SqliteConnection(sqlite3* db, std::shared_ptr<std::mutex> writerLock)
-    : db(db), writerLock(std::move(writerLock)), writerHeld(*this->writerLock, std::defer_lock)
-{
-}
+    : db(db), writerLock(std::move(writerLock)), writerHeld(*this->writerLock, std::defer_lock) {}
 
-SqliteConnection::~SqliteConnection()
-{
+SqliteConnection::~SqliteConnection() {
     for (auto& [name, statement] : statements) {
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);
 }
 
-void SqliteConnection::Fail(int code, const std::string& what)
-{
+void SqliteConnection::Fail(int code, const std::string& what) {
     const int primary = code & 0xff;
     throw SqlError(what + ": " + sqlite3_errmsg(db), primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
 }
 
-void SqliteConnection::Begin(TransactionKind kind)
-{
+void SqliteConnection::Begin(TransactionKind kind) {
     if (kind == TransactionKind::WRITE) {
         writerHeld.lock();
         const int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -75,8 +71,7 @@ void SqliteConnection::Begin(TransactionKind kind)
     }
 }
 
-void SqliteConnection::Commit()
-{
+void SqliteConnection::Commit() {
     const int code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         // A failed COMMIT leaves the transaction open; end it so the
@@ -92,8 +87,7 @@ void SqliteConnection::Commit()
     }
 }
 
-void SqliteConnection::Rollback()
-{
+void SqliteConnection::Rollback() {
     if (!sqlite3_get_autocommit(db)) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -102,13 +96,9 @@ void SqliteConnection::Rollback()
     }
 }
 
-bool SqliteConnection::InTransaction() const
-{
-    return sqlite3_get_autocommit(db) == 0;
-}
+bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(db) == 0; }
 
-sqlite3_stmt* SqliteConnection::Prepared(const SqlStatement& statement)
-{
+sqlite3_stmt* SqliteConnection::Prepared(const SqlStatement& statement) {
     const auto found = statements.find(statement.name);
     if (found != statements.end()) {
         return found->second;
@@ -122,8 +112,7 @@ sqlite3_stmt* SqliteConnection::Prepared(const SqlStatement& statement)
     return prepared;
 }
 
-SqlRows SqliteConnection::Run(const SqlStatement& statement, const std::vector<SqlValue>& params)
-{
+SqlRows SqliteConnection::Run(const SqlStatement& statement, const std::vector<SqlValue>& params) {
     sqlite3_stmt* prepared = Prepared(statement);
     sqlite3_reset(prepared);
     sqlite3_clear_bindings(prepared);
@@ -172,8 +161,7 @@ SqlRows SqliteConnection::Run(const SqlStatement& statement, const std::vector<S
     return rows;
 }
 
-void SqliteConnection::Execute(const std::string& sql)
-{
+void SqliteConnection::Execute(const std::string& sql) {
     char* message = nullptr;
     const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
     if (code != SQLITE_OK) {
@@ -182,3 +170,5 @@ void SqliteConnection::Execute(const std::string& sql)
         throw SqlError("execute: " + text, (code & 0xff) == SQLITE_BUSY);
     }
 }
+
+}  // namespace floe

@@ -13,11 +13,13 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace floe {
+
 class SqliteConnection : public SqlConnection {
 public:
     // `synchronous` is the PRAGMA value: "FULL" (durable at each commit) or "NORMAL".
     static std::unique_ptr<SqliteConnection> Open(const std::string& path, const std::string& synchronous,
-        std::shared_ptr<std::mutex> writerLock, std::string& error);
+                                                  std::shared_ptr<std::mutex> writerLock, std::string& error);
     ~SqliteConnection() override;
 
     SqlDialect Dialect() const override { return SqlDialect::SQLITE; }
@@ -40,3 +42,5 @@ private:
     std::unique_lock<std::mutex> writerHeld;
     std::unordered_map<std::string, sqlite3_stmt*> statements;
 };
+
+}  // namespace floe

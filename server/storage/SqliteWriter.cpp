@@ -4,6 +4,8 @@
 
 #include <future>
 
+namespace floe {
+
 namespace {
 constexpr std::size_t MAX_BATCH = 256;
 }
@@ -14,12 +16,9 @@ struct SqliteWriter::Job {
 };
 
 SqliteWriter::SqliteWriter(std::unique_ptr<SqliteConnection> connection)
-    : connection(std::move(connection)), thread([this] { Loop(); })
-{
-}
+    : connection(std::move(connection)), thread([this] { Loop(); }) {}
 
-SqliteWriter::~SqliteWriter()
-{
+SqliteWriter::~SqliteWriter() {
     {
         std::lock_guard<std::mutex> guard(lock);
         stopping = true;
@@ -28,8 +27,7 @@ SqliteWriter::~SqliteWriter()
     thread.join();
 }
 
-std::optional<DatabaseError> SqliteWriter::Run(const UnitOfWork& work)
-{
+std::optional<DatabaseError> SqliteWriter::Run(const UnitOfWork& work) {
     Job job{&work, {}};
     auto result = job.done.get_future();
     {
@@ -40,8 +38,7 @@ std::optional<DatabaseError> SqliteWriter::Run(const UnitOfWork& work)
     return result.get();
 }
 
-void SqliteWriter::Loop()
-{
+void SqliteWriter::Loop() {
     for (;;) {
         std::deque<Job*> batch;
         {
@@ -59,8 +56,7 @@ void SqliteWriter::Loop()
     }
 }
 
-void SqliteWriter::RunBatch(std::deque<Job*>& batch)
-{
+void SqliteWriter::RunBatch(std::deque<Job*>& batch) {
     std::vector<std::optional<DatabaseError>> results(batch.size());
     const auto failAll = [&](const std::string& message, bool busy) {
         for (auto& result : results) {
@@ -95,3 +91,5 @@ void SqliteWriter::RunBatch(std::deque<Job*>& batch)
         batch[i]->done.set_value(results[i]);
     }
 }
+
+}  // namespace floe

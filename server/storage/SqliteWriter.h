@@ -16,6 +16,8 @@
 #include <optional>
 #include <thread>
 
+namespace floe {
+
 class SqliteWriter {
 public:
     explicit SqliteWriter(std::unique_ptr<SqliteConnection> connection);
@@ -38,3 +40,5 @@ private:
     bool stopping = false;
     std::thread thread;
 };
+
+}  // namespace floe

@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 
+namespace floe {
+
 class StatRepository {
 public:
     static void Count(SqlConnection& db, const std::string& day, std::int64_t step);
 };
+
+}  // namespace floe

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace floe {
+
 // Returns true to keep its changes, false to undo them. It may be run more
 // than once when the backend reports a conflict, so it keeps no effects
 // outside the database from an earlier attempt.
@@ -13,5 +15,7 @@ using UnitOfWork = std::function<bool(SqlConnection&)>;
 
 struct DatabaseError {
     std::string message;
-    bool busy = false; // conflicts kept happening; worth a retry by the client
+    bool busy = false;  // conflicts kept happening; worth a retry by the client
 };
+
+}  // namespace floe

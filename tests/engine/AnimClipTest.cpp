@@ -28,12 +28,10 @@ TEST_F(AnimClipTest, LinearAndSteppedTracksOnChildPaths) {
         float time, x, handRotation, armScaleX, armScaleY;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0, 1.0f, 1.0f},
-        {0.25f, 0.5f, 45, 1.25f, 1.5f},
-        {0.5f, 1.0f, 90, 1.5f, 2.0f},   // the constant key holds 90 ...
-        {0.75f, 1.5f, 90, 1.75f, 2.5f},
-        {1.0f, 2.0f, 180, 2.0f, 3.0f},  // ... until the next key
-        {1.5f, 2.0f, 180, 2.0f, 3.0f},  // past the last key: its value
+        {0.0f, 0.0f, 0, 1.0f, 1.0f},    {0.25f, 0.5f, 45, 1.25f, 1.5f},
+        {0.5f, 1.0f, 90, 1.5f, 2.0f},                                   // the constant key holds 90 ...
+        {0.75f, 1.5f, 90, 1.75f, 2.5f}, {1.0f, 2.0f, 180, 2.0f, 3.0f},  // ... until the next key
+        {1.5f, 2.0f, 180, 2.0f, 3.0f},                                  // past the last key: its value
     };
     GameObject* arm = root->FindChild("Arm");
     GameObject* hand = root->FindChild("Arm/Hand");
@@ -55,9 +53,9 @@ TEST_F(AnimClipTest, EasedCurvesBetweenKeys) {
     EXPECT_FLOAT_EQ(clip->length, 3) << "without a length the last key ends the clip";
     AnimationState state(clip, "Curves", *root);
     const std::pair<float, float> samples[] = {
-        {0.5f, 0.25f},   // ease in from 0 to 1: slow start
-        {1.5f, 0.25f},   // ease out from 1 to 0: fast start
-        {2.5f, 0.5f},    // ease in-out: halfway at the middle
+        {0.5f, 0.25f},  // ease in from 0 to 1: slow start
+        {1.5f, 0.25f},  // ease out from 1 to 0: fast start
+        {2.5f, 0.5f},   // ease in-out: halfway at the middle
         {2.25f, 0.15625f},
     };
     for (auto [t, y] : samples) {

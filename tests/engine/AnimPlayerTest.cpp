@@ -16,7 +16,6 @@ protected:
         return player;
     }
     static float X(Animation* a) { return a->Object().GetTransform().localPosition.x; }
-
 };
 
 TEST_F(AnimPlayerTest, PlayAdvancesWithGameTimeFromTheFrameItStarts) {

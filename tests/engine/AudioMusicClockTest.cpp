@@ -55,7 +55,8 @@ Outcome Simulate(const Device& d, double seconds, double offset = 0) {
             if (answer < last) ++out.backwards;
             if (answer > mixed + 1e-9) ++out.beyondMixed;
             last = answer;
-            if (nextQuery > 2.0 && !(d.stallAt >= 0 && nextQuery > d.stallAt && nextQuery < d.stallAt + d.stallFor + 1.0))
+            if (nextQuery > 2.0 &&
+                !(d.stallAt >= 0 && nextQuery > d.stallAt && nextQuery < d.stallAt + d.stallFor + 1.0))
                 out.worstError =
                     std::max(out.worstError, std::fabs(answer - (truth(nextQuery) - offset * RATE)) / RATE);
             nextQuery += 1.0 / 45 + frameJitter(random) * 0.1;

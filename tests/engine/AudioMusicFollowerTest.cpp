@@ -79,12 +79,12 @@ public:
 
 struct Case {
     const char* name;
-    double rate;        // the music's pace
-    double reported;    // the pace its clock reports (-1: the true one)
-    double noise;       // reading jitter, seconds
-    double frameJitter; // share by which frame times vary
-    double lateStart;   // the music is heard this much later than the game expects
-    double tolerance;   // error allowed once settled, seconds
+    double rate;         // the music's pace
+    double reported;     // the pace its clock reports (-1: the true one)
+    double noise;        // reading jitter, seconds
+    double frameJitter;  // share by which frame times vary
+    double lateStart;    // the music is heard this much later than the game expects
+    double tolerance;    // error allowed once settled, seconds
 };
 
 TEST(AudioMusicFollowerTest, GameTimeConvergesOnTheMusicSmoothlyAndNeverGoesBack) {

@@ -17,11 +17,8 @@ TEST(AudioSettingsTest, TheEnvironmentOverridesWhatItSetsWellAndIsIgnoredOtherwi
         bool warns;
     };
     const Case cases[] = {
-        {"25", "256", 0.025, 256, false},
-        {"-12.5", "", -0.0125, 512, false},
-        {"fast", "256", 0.0, 256, true},
-        {"25ms", "100000", 0.0, 512, true},
-        {"", "32", 0.0, 512, true},
+        {"25", "256", 0.025, 256, false},   {"-12.5", "", -0.0125, 512, false}, {"fast", "256", 0.0, 256, true},
+        {"25ms", "100000", 0.0, 512, true}, {"", "32", 0.0, 512, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.offset) + " / " + c.buffer);

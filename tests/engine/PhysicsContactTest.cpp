@@ -14,9 +14,9 @@ protected:
 };
 
 TEST_F(PhysicsContactTest, ALandingIsOneCollisionEnterOnBothSides) {
-    for (std::optional<BodyType> groundType : {std::optional<BodyType>{BodyType::STATIC},
-                                               std::optional<BodyType>{BodyType::KINEMATIC},
-                                               std::optional<BodyType>{}}) {
+    for (std::optional<BodyType> groundType :
+         {std::optional<BodyType>{BodyType::STATIC}, std::optional<BodyType>{BodyType::KINEMATIC},
+          std::optional<BodyType>{}}) {
         SCOPED_TRACE(groundType ? int(*groundType) : -1);
         GameObject* ground = Box("Ground", {0, 0, 0}, {4, 1}, groundType);
         GameObject* box = Box("Box", {0, 3, 2}, {1, 1}, BodyType::DYNAMIC);

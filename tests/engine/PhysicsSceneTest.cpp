@@ -84,7 +84,8 @@ TEST_F(PhysicsSceneTest, BadFieldsAreReportedByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
-        std::string errors = Load(std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}");
+        std::string errors =
+            Load(std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}");
         EXPECT_NE(errors.find(std::string("field \"") + c.field + "\""), std::string::npos) << errors;
         EXPECT_EQ(GameObject::Find("Thing"), nullptr) << "a broken file adds nothing";
     }

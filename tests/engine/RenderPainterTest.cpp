@@ -74,7 +74,8 @@ TEST_F(RenderPainterTest, WorkIsTheSameOnOneThreadOrMany) {
         p.Clear({0.1f, 0.2f, 0.3f, 1});
         for (int i = 0; i < 40; ++i) {
             auto region = picture->Region(nullptr, 1);
-            p.DrawBitmap(region.bitmap, region.source, Affine2::Pose({float(i * 23 % 1900), float(i * 37 % 1000)}, float(i * 9), {3, 3}),
+            p.DrawBitmap(region.bitmap, region.source,
+                         Affine2::Pose({float(i * 23 % 1900), float(i * 37 % 1000)}, float(i * 9), {3, 3}),
                          {-50, -50, 100, 100}, {1, 1, 1, 0.7f});
         }
         p.Finish();

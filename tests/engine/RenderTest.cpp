@@ -85,9 +85,9 @@ TEST_F(RenderTest, GreaterDepthIsDrawnFirstSoTheNearerSpriteCovers) {
         int redOrder, blueOrder;
         Rgba8 expected;
     } cases[] = {
-        {5, 0, 0, 0, BLUE},   // blue nearer
-        {-1, 2, 0, 0, RED},   // red nearer
-        {0, 0, 1, 0, RED},    // same depth: higher sorting order on top
+        {5, 0, 0, 0, BLUE},  // blue nearer
+        {-1, 2, 0, 0, RED},  // red nearer
+        {0, 0, 1, 0, RED},   // same depth: higher sorting order on top
         {0, 0, 0, 3, BLUE},
     };
     auto* red = AddSprite("Red", "Pictures/Test/red", {0, 0, 0});

@@ -79,8 +79,8 @@ TEST_F(RenderWindowTest, WithoutAcceleratedDrawingTheWindowIsPaintedInMemory) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     ASSERT_NE(surface, nullptr);
     Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(static_cast<Uint32*>(surface->pixels)[(1080 - 1 - 740) * (surface->pitch / 4) + 360], surface->format, &r,
-               &g, &b);
+    SDL_GetRGB(static_cast<Uint32*>(surface->pixels)[(1080 - 1 - 740) * (surface->pitch / 4) + 360], surface->format,
+               &r, &g, &b);
     EXPECT_TRUE(Near({r, g, b, 255}, RED)) << int(r) << "," << int(g) << "," << int(b);
 }
 

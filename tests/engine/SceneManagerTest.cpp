@@ -102,8 +102,9 @@ TEST_F(SceneManagerTest, BadScenesAreReportedByFileObjectAndFieldAndChangeNothin
     const Case cases[] = {
         {"Missing", {"scene \"Missing\" not found", "scenes/Missing.json"}},
         {"Broken", {"scenes/Broken.json", "not valid JSON"}},
-        {"BadField", {"scenes/BadField.json", "object \"Root/Child\"", "component \"Recorder\"", "field \"speed\"",
-                      "expected a number"}},
+        {"BadField",
+         {"scenes/BadField.json", "object \"Root/Child\"", "component \"Recorder\"", "field \"speed\"",
+          "expected a number"}},
         {"BadRef", {"scenes/BadRef.json", "object \"Root\"", "field \"target\"", "Nowhere/Thing"}},
         {"UnknownType", {"scenes/UnknownType.json", "unknown component type \"NoSuchThing\""}},
     };

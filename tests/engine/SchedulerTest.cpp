@@ -47,7 +47,8 @@ TEST_F(SchedulerTest, TimeScaleZeroHoldsCallsMadeBeforeAndDuringTheFreeze) {
 TEST_F(SchedulerTest, RealTimeCallsRunWhileFrozen) {
     bool ran = false;
     engine.Clock().SetTimeScale(0);
-    engine.Calls().Delay(0.2f, [&] { ran = true; }, nullptr, TimeBase::REAL);
+    engine.Calls().Delay(
+        0.2f, [&] { ran = true; }, nullptr, TimeBase::REAL);
     EXPECT_EQ(FramesUntil(ran), 9);
 }
 
@@ -66,7 +67,8 @@ TEST_F(SchedulerTest, CallsOfADestroyedOwnerAreDropped) {
     GameObject* object = GameObject::Create("Owner");
     auto* owner = object->AddComponent<Recorder>();
     int runs = 0;
-    engine.Calls().Delay(0.1f, [&] { ++runs; }, owner);
+    engine.Calls().Delay(
+        0.1f, [&] { ++runs; }, owner);
     GameObject::Destroy(object);
     Step(20);
     EXPECT_EQ(runs, 0);

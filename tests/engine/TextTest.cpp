@@ -52,10 +52,8 @@ TEST_F(TextTest, EveryScriptFindsRealGlyphsInTheFallbackChain) {
         const char* text;
         const char* face;  // where the script's own letters must come from
     } cases[] = {
-        {"Floe on the ice", "Noto Sans"},
-        {"Tiếng Việt: Đường băng", "Noto Sans"},
-        {"Türkçe: ığüşöç İĞŞ", "Noto Sans"},
-        {"ภาษาไทย น้ำแข็ง", "Noto Sans Thai"},
+        {"Floe on the ice", "Noto Sans"},          {"Tiếng Việt: Đường băng", "Noto Sans"},
+        {"Türkçe: ığüşöç İĞŞ", "Noto Sans"},       {"ภาษาไทย น้ำแข็ง", "Noto Sans Thai"},
         {"中文字体，冰面", "WenQuanYi Micro Hei"},
     };
     FontLibrary& fonts = FontLibrary::Global();
@@ -83,7 +81,7 @@ TEST_F(TextTest, EveryScriptFindsRealGlyphsInTheFallbackChain) {
 TEST_F(TextTest, ThaiMarksAreShapedOntoTheirLettersWithoutAdvancing) {
     int thai = FaceNamed("Noto Sans Thai");
     ASSERT_GE(thai, 0);
-    TextBlock base = TextLayout::Layout("\u0E01", Style(48));              // ก
+    TextBlock base = TextLayout::Layout("\u0E01", Style(48));                // ก
     TextBlock marked = TextLayout::Layout("\u0E01\u0E35\u0E48", Style(48));  // กี่: vowel and tone above
     ASSERT_EQ(marked.lines.size(), 1u);
     ASSERT_EQ(marked.lines[0].runs.size(), 1u) << "marks stay in their letter's run";

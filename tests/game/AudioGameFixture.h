@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <unistd.h>
+#include <cmath>
 
 #include <filesystem>
 #include <functional>
@@ -49,7 +49,8 @@ private:
         Tone("Sound/MainBG/bg2", RUN_MUSIC_SECONDS, 247);
         Tone("Sound/MainBG/bg8", RUN_MUSIC_SECONDS, 262);
         Tone("Sound/MainBG/edited", RUN_MUSIC_SECONDS, 277);
-        for (int k = 1; k <= 8; ++k) Tone("Sound/MusicSlice/bg" + std::to_string(k) + "_slice", SLICE_SECONDS, 300 + 20 * k);
+        for (int k = 1; k <= 8; ++k)
+            Tone("Sound/MusicSlice/bg" + std::to_string(k) + "_slice", SLICE_SECONDS, 300 + 20 * k);
         Tone("Sound/book_music", SLICE_SECONDS, 500);
         Tone("Sound/start_music", SLICE_SECONDS, 520);
         Tone("Sound/satellite", 1.5, 540);
@@ -83,7 +84,9 @@ private:
         Status written = OggWriter::Write(file, samples, 1, SOUND_RATE);
         if (!written) throw std::runtime_error(written.ErrorMessage());
     }
-    void Scene(const std::string& name, const std::string& json) { WriteFile(root / "scenes" / (name + ".json"), json); }
+    void Scene(const std::string& name, const std::string& json) {
+        WriteFile(root / "scenes" / (name + ".json"), json);
+    }
 
     std::filesystem::path root;
 };

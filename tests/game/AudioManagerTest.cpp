@@ -36,9 +36,9 @@ TEST_F(AudioManagerTest, TheRunsMusicFollowsTheLevelTheTutorialAndTheEditor) {
         std::optional<std::string> level;
         bool tutorial;
         const char* path;
-    } cases[] = {{"81", false, "Sound/MainBG/bg8"}, {"10", false, "Sound/MainBG/bg1"}, {"11", false, "Sound/MainBG/bg1"},
-                 {"81", true, "Sound/MainBG/bg2"},  {std::nullopt, false, "Sound/MainBG/bg1"},
-                 {"x", false, "Sound/MainBG/bg0"}};
+    } cases[] = {{"81", false, "Sound/MainBG/bg8"},         {"10", false, "Sound/MainBG/bg1"},
+                 {"11", false, "Sound/MainBG/bg1"},         {"81", true, "Sound/MainBG/bg2"},
+                 {std::nullopt, false, "Sound/MainBG/bg1"}, {"x", false, "Sound/MainBG/bg0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         RunTimeControl::Instance()->SetGuide(c.tutorial);
@@ -88,8 +88,8 @@ TEST_F(AudioManagerTest, TheMusicStartsWithTheFirstHopEvenBeforeItsFileHasLoaded
 TEST_F(AudioManagerTest, DeathAndSuccessFadeTheMusicToAboutAThird) {
     struct Case {
         bool win;
-        int framesStillAbove;  // the fade is still running after this many frames
-        int framesDone;        // and has ended after this many
+        int framesStillAbove;                      // the fade is still running after this many frames
+        int framesDone;                            // and has ended after this many
     } cases[] = {{false, 5, 11}, {true, 50, 55}};  // 24 steps: 0.24 s and 1.2 s
     for (const auto& c : cases) {
         SCOPED_TRACE(c.win ? "win" : "fail");

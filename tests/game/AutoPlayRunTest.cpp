@@ -22,11 +22,13 @@ TEST_F(AutoPlayRunTest, PlaysAFixtureLevelWithEveryKindToTheEndPlatform) {
     RunReport report("every-kind");
     ASSERT_TRUE(session->LoadScene(HeadlessRun::GAME_SCENE).Ok());
     std::set<int> kinds;
-    ASSERT_TRUE(StepUntil([&] {
-        for (int i = 0; i < Pool()->PlatLength(); ++i)
-            for (Platform* p : Column(i)) kinds.insert(p->platformType);
-        return RunReport::RunEnded();
-    }, 45 * 60));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (int i = 0; i < Pool()->PlatLength(); ++i)
+                for (Platform* p : Column(i)) kinds.insert(p->platformType);
+            return RunReport::RunEnded();
+        },
+        45 * 60));
     EXPECT_TRUE(TheHero()->Succeeded());
     auto json = report.Json();
     EXPECT_EQ(json["result"], "success");

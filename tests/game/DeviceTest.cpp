@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,8 +23,7 @@ unsigned Mode(const fs::path& p) {
 class Environment {
 public:
     ~Environment() {
-        for (auto& [name, value] : saved)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        for (auto& [name, value] : saved) value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
     }
     void Set(const std::string& name, const std::optional<std::string>& value) {
         if (!saved.count(name)) {

@@ -18,9 +18,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "game/core/ButtonAction.h"
 #include "game/core/CameraController.h"
 #include "game/core/DieCollision.h"
+#include "game/core/Distance.h"
+#include "game/core/Energy.h"
 #include "game/core/GuideData.h"
 #include "game/core/Halo.h"
 #include "game/core/ShatterIce.h"
@@ -29,11 +33,7 @@
 #include "game/core/TrapBottom.h"
 #include "game/core/TrapTop.h"
 #include "game/core/TriggerLine.h"
-#include "game/core/Distance.h"
-#include "game/core/Energy.h"
 #include "game/screens/Relive.h"
-#include "engine/render/Text.h"
-#include "engine/ui/Button.h"
 
 namespace floe::test {
 namespace {
@@ -51,7 +51,8 @@ protected:
         }
     }
     static void ExpectChildren(const GameObject& object, const std::vector<std::string>& paths) {
-        for (const std::string& path : paths) EXPECT_NE(object.FindChild(path), nullptr) << object.Name() << "/" << path;
+        for (const std::string& path : paths)
+            EXPECT_NE(object.FindChild(path), nullptr) << object.Name() << "/" << path;
     }
     static void ExpectBreakClip(const GameObject& object, const char* path) {
         GameObject* host = object.FindChild(path);
@@ -168,17 +169,23 @@ TEST_F(GameSceneContractTest, EveryPieceTemplateHasTheChildrenItsBehaviourFinds)
     } templates[] = {
         {"icileStart", &pool->icileStart, {"BlankArea"}},
         {"icileRelive", &pool->icileRelive, {"BlankArea", "Light"}},
-        {"icile4", &pool->icile4, {"BlankArea", "Image", "FrozenImage", "faguang", "faguang/faguang", "faguang/faguang_on"}},
+        {"icile4",
+         &pool->icile4,
+         {"BlankArea", "Image", "FrozenImage", "faguang", "faguang/faguang", "faguang/faguang_on"}},
         {"icile1", &pool->icile1, {"BlankArea"}},
         {"platform", &pool->platform, {"BlankArea", "faguang", "faguang/faguang", "faguang/faguang_on"}},
-        {"shatterIceNoBreak", &pool->shatterIceNoBreak,
-         {"BlankArea", "faguang", "suibingposui", "height0", "height0/noBreak", "height0/breakBingmian", "height0/faguang"}},
-        {"trapBottom3", &pool->trapBottom3,
-         {"BlankArea", "faguang", "Trap", "Trap/xianjing", "Trap/xianjingfaguang", "Trap/xianjingfaguang/xianjingfaguang",
-          "Trap/xianjingfaguang/xianjingfaguang_on", "Trap/TrapAnim"}},
-        {"trapBottom0", &pool->trapBottom0,
-         {"BlankArea", "faguang", "Trap", "Trap/xianjing", "Trap/xianjingfaguang", "Trap/xianjingfaguang/xianjingfaguang",
-          "Trap/xianjingfaguang/xianjingfaguang_on", "Trap/TrapAnim"}},
+        {"shatterIceNoBreak",
+         &pool->shatterIceNoBreak,
+         {"BlankArea", "faguang", "suibingposui", "height0", "height0/noBreak", "height0/breakBingmian",
+          "height0/faguang"}},
+        {"trapBottom3",
+         &pool->trapBottom3,
+         {"BlankArea", "faguang", "Trap", "Trap/xianjing", "Trap/xianjingfaguang",
+          "Trap/xianjingfaguang/xianjingfaguang", "Trap/xianjingfaguang/xianjingfaguang_on", "Trap/TrapAnim"}},
+        {"trapBottom0",
+         &pool->trapBottom0,
+         {"BlankArea", "faguang", "Trap", "Trap/xianjing", "Trap/xianjingfaguang",
+          "Trap/xianjingfaguang/xianjingfaguang", "Trap/xianjingfaguang/xianjingfaguang_on", "Trap/TrapAnim"}},
         {"trapTop", &pool->trapTop, {"xianjing", "faguang", "faguang/faguang", "faguang/faguang_on", "TrapAnim"}},
         {"star", &pool->star, {}},
         {"endPlatform", &pool->endPlatform, {"BlankArea"}},

@@ -55,7 +55,9 @@ inline Columns Course(Columns middle, int tail = 3, int tailHeight = 0) {
 }
 
 // `n` plain pillars at `height`.
-inline Columns Plain(int n, int height = 0) { return Columns(size_t(n), std::vector<Entry>{Entry{IDS::BINGMIAN, height}}); }
+inline Columns Plain(int n, int height = 0) {
+    return Columns(size_t(n), std::vector<Entry>{Entry{IDS::BINGMIAN, height}});
+}
 
 inline Columns Join(Columns a, const Columns& b) {
     a.insert(a.end(), b.begin(), b.end());

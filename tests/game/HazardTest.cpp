@@ -5,8 +5,8 @@
 #include "GameSceneFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/RunReport.h"
 #include "game/core/LevelManager.h"
+#include "game/core/RunReport.h"
 #include "game/core/ShatterIce.h"
 #include "game/core/Stampede.h"
 
@@ -40,8 +40,15 @@ TEST_F(HazardTest, BreakingIceKillsAndShattersUnlessMadeSolid) {
 TEST_F(HazardTest, SolidBreakingIceAndSprungTrapsAndBrokenIciclesAreHarmless) {
     // 5: breaking ice, 8: a trap on a block, 11: a breakable icicle hanging at the hero's step,
     // 14: hidden breaking ice.
-    Columns middle = Join(Plain(2), {{Entry{5, 0}}, Plain(1)[0], Plain(1)[0], {Entry{8, 0}}, Plain(1)[0],
-                                     Plain(1)[0], {Entry{1, 0}, Entry{10, 0}}, Plain(1)[0], Plain(1)[0],
+    Columns middle = Join(Plain(2), {{Entry{5, 0}},
+                                     Plain(1)[0],
+                                     Plain(1)[0],
+                                     {Entry{8, 0}},
+                                     Plain(1)[0],
+                                     Plain(1)[0],
+                                     {Entry{1, 0}, Entry{10, 0}},
+                                     Plain(1)[0],
+                                     Plain(1)[0],
                                      {Entry{13, 0}}});
     ASSERT_TRUE(Play(Course(middle)));
     ASSERT_TRUE(StartRun());
@@ -72,8 +79,13 @@ TEST_F(HazardTest, UndefusedTrapsAndIciclesKill) {
 
 TEST_F(HazardTest, TheHeroPassesUnderAnIcicleTwoStepsAboveIt) {
     // An icicle of step 3 in column 6: the hero at 2 before it, 1 under it, 2 after it.
-    ASSERT_TRUE(Play(Course({{Entry{1, 1}}, {Entry{1, 2}}, {Entry{1, 2}}, {Entry{1, 1}, Entry{9, 3}},
-                             {Entry{1, 2}}, {Entry{1, 2}}, {Entry{1, 1}}})));
+    ASSERT_TRUE(Play(Course({{Entry{1, 1}},
+                             {Entry{1, 2}},
+                             {Entry{1, 2}},
+                             {Entry{1, 1}, Entry{9, 3}},
+                             {Entry{1, 2}},
+                             {Entry{1, 2}},
+                             {Entry{1, 1}}})));
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(400));
     EXPECT_TRUE(TheHero()->Succeeded());
@@ -89,7 +101,8 @@ TEST_F(HazardTest, AStarIsGatheredOnceAndHidden) {
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(600));
     EXPECT_TRUE(TheHero()->Succeeded());
-    EXPECT_EQ(counters.Json()["positions"], (std::vector<int>{3, 5, 7, 9})) << "once each, by the hero's body and its child";
+    EXPECT_EQ(counters.Json()["positions"], (std::vector<int>{3, 5, 7, 9}))
+        << "once each, by the hero's body and its child";
     for (int c : {3, 5, 7, 9}) EXPECT_FALSE(Piece(c, IDS::ENERGY)->Object().ActiveSelf());
 }
 
@@ -110,7 +123,8 @@ TEST_F(HazardTest, ASideHitHighUpAPillarPutsTheCrackNoHigherThanItsTop) {
     Platform* wall = Column(4).front();
     // Sent against the wall just under its top.
     Rigidbody* body = TheHero()->Body();
-    TheHero()->GetTransform().SetPosition({ColumnX(4) - 0.9f, Surface(4) - 0.3f, TheHero()->GetTransform().Position().z});
+    TheHero()->GetTransform().SetPosition(
+        {ColumnX(4) - 0.9f, Surface(4) - 0.3f, TheHero()->GetTransform().Position().z});
     body->SetVelocity({3, 0});
     body->SetGravityScale(0);
     ASSERT_TRUE(StepUntil([&] { return TheHero()->IsGameOver(); }, 45));

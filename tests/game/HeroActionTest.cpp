@@ -22,21 +22,26 @@ protected:
 TEST_F(HeroActionTest, RaisingAndLoweringStopAtTheirLimits) {
     // 5: a raisable block at 3; 6: a raisable pillar at 1 under a breakable icicle of 3;
     // 7: a raisable pillar at 0; 8: breaking ice at 1; 9: a plain pillar.
-    ASSERT_TRUE(Play(Course({Plain(2)[0], Plain(2)[0], {Entry{4, 3}}, {Entry{10, 3}, Entry{2, 1}}, {Entry{2, 0}},
-                             {Entry{5, 1}}, {Entry{1, 1}}})));
+    ASSERT_TRUE(Play(Course({Plain(2)[0],
+                             Plain(2)[0],
+                             {Entry{4, 3}},
+                             {Entry{10, 3}, Entry{2, 1}},
+                             {Entry{2, 0}},
+                             {Entry{5, 1}},
+                             {Entry{1, 1}}})));
     struct Step {
         int target;
         bool up;
-        int height;      // of the column's moving piece afterwards
+        int height;  // of the column's moving piece afterwards
         std::string record;
     } steps[] = {
-        {5, true, 4, "5=2#"},           // 3 -> 4
-        {5, true, 4, "5=2#"},           // at the top: no effect, not recorded
-        {6, true, 2, "5=2#6=2#"},       // under an icicle of 3: to 2 ...
-        {6, true, 2, "5=2#6=2#"},       // ... and no higher
-        {7, false, 0, "5=2#6=2#"},      // lowering at 0: no effect
-        {8, true, 1, "5=2#6=2#"},       // breaking ice does not move ...
-        {9, true, 1, "5=2#6=2#"},       // nor does a plain pillar
+        {5, true, 4, "5=2#"},       // 3 -> 4
+        {5, true, 4, "5=2#"},       // at the top: no effect, not recorded
+        {6, true, 2, "5=2#6=2#"},   // under an icicle of 3: to 2 ...
+        {6, true, 2, "5=2#6=2#"},   // ... and no higher
+        {7, false, 0, "5=2#6=2#"},  // lowering at 0: no effect
+        {8, true, 1, "5=2#6=2#"},   // breaking ice does not move ...
+        {9, true, 1, "5=2#6=2#"},   // nor does a plain pillar
     };
     for (const Step& s : steps) {
         Before(s.target);
@@ -91,7 +96,13 @@ TEST_F(HeroActionTest, OffsetsMoveThreeColumnsAheadAndHiddenBreakingIceShowsItse
     Platform* raisable = Column(5).front();
     ShatterIce* ice = Column(6).front()->Object().GetComponent<ShatterIce>();
     auto look = [&] {
-        return Column(6).front()->Object().FindChild("suibingposui")->GetComponent<SpriteRenderer>()->picture.Ref().path;
+        return Column(6)
+            .front()
+            ->Object()
+            .FindChild("suibingposui")
+            ->GetComponent<SpriteRenderer>()
+            ->picture.Ref()
+            .path;
     };
     EXPECT_EQ(look(), ice->aibing.path) << "kind 13 looks solid at first";
     EXPECT_FALSE(raisable->Object().FindChild("faguang")->ActiveSelf()) << "a piece that will move has no glow yet";
@@ -110,7 +121,8 @@ TEST_F(HeroActionTest, TheTriggerLineLightsTheColumnTwoAheadWhenItNeedsAnAction)
     struct Case {
         int hero;
         bool bright, shown;
-    } cases[] = {{2, false, true}, {3, true, true}, {4, true, true}, {5, false, true}, {6, false, true}, {7, false, false}};
+    } cases[] = {{2, false, true}, {3, true, true},  {4, true, true},
+                 {5, false, true}, {6, false, true}, {7, false, false}};
     for (const Case& c : cases) {
         Hero::currentIndex = c.hero;
         line->Reset();

@@ -25,7 +25,7 @@ TEST_F(HopTest, TheSolverLaunchesOneHopOfTheGivenColumnsAndSteps) {
         {1, 0, true, false, 3.2f, rise},
         {1, 1, true, false, 3.2f, rise + 2.5f},
         {1, 3, false, false, 3.2f, rise - 7.5f},
-        {1, 4, false, false, 3.2f, 0.1f},  // would go up negative: falls on from 0.1
+        {1, 4, false, false, 3.2f, 0.1f},       // would go up negative: falls on from 0.1
         {1, 1, true, true, 4.8f, rise + 2.5f},  // onto the end platform, 1.92 away
         {2, 0, true, true, 8.0f, rise},
     };
@@ -67,8 +67,8 @@ TEST_F(HopTest, HeroSpeedPicksTheStepsBetweenTheHighestPiecesOfTwoColumns) {
 
 TEST_F(HopTest, EveryHopLastsPointFourSecondsAndLandsOnTheNextColumn) {
     // Up one, flat, down one, up one twice, down one twice, then on to the end platform.
-    Columns middle = {{Entry{1, 1}}, {Entry{1, 1}}, {Entry{1, 0}}, {Entry{3, 1}}, {Entry{4, 2}},
-                      {Entry{1, 1}}, {Entry{1, 0}}, {Entry{1, 0}}};
+    Columns middle = {{Entry{1, 1}}, {Entry{1, 1}}, {Entry{1, 0}}, {Entry{3, 1}},
+                      {Entry{4, 2}}, {Entry{1, 1}}, {Entry{1, 0}}, {Entry{1, 0}}};
     ASSERT_TRUE(Play(Course(middle, 1, 0)));
     const int heights[] = {1, 1, 0, 1, 2, 1, 0, 0, 0};
     ASSERT_TRUE(StartRun());

@@ -36,13 +36,11 @@ TEST(StarChoiceTest, StarsOfEveryFourAreShownByStarsTimes) {
         int starsTimes;
         std::vector<int> shown;
     } cases[] = {
-        {3, {2, 3, 4, 6, 7, 8}},
-        {2, {3, 4, 7, 8}},
-        {1, {4, 8}},
-        {0, {}},
+        {3, {2, 3, 4, 6, 7, 8}},       {2, {3, 4, 7, 8}}, {1, {4, 8}}, {0, {}},
         {9, {1, 2, 3, 4, 5, 6, 7, 8}},  // more than there are: all of the group so far
     };
-    for (const auto& c : cases) EXPECT_EQ(ShownStars(Build(LevelOf(Framed(tenStars)), c.starsTimes)), c.shown) << c.starsTimes;
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownStars(Build(LevelOf(Framed(tenStars)), c.starsTimes)), c.shown) << c.starsTimes;
 }
 
 TEST(StarChoiceTest, AColumnOfTwoStarsIsShownWhole) {
@@ -117,7 +115,9 @@ protected:
         RunTimeControl::Instance()->SetGuide(false);
     }
     ~JsonManagerTest() override { Resources::SetRoot(FLOE_TEST_DATA); }
-    void Level(const std::string& name, const std::string& text) { WriteFile(resources.path / "levelsV8" / (name + ".json"), text); }
+    void Level(const std::string& name, const std::string& text) {
+        WriteFile(resources.path / "levelsV8" / (name + ".json"), text);
+    }
     void Edited(const std::string& name, const std::string& text) {
         WriteFile(*Device::CacheFolder() / (name + ".json"), text);
     }
@@ -209,10 +209,12 @@ TEST_F(JsonManagerTest, ABadLevelFileIsRefusedWithItsFirstFaultAndNothingIsBuilt
         {"not an object", "[[1]]", "10", "expected one object"},
         {"no up", R"({"down": []})", "10", "no \"up\" array"},
         {"three columns", LevelText({{1}, {1}, {12}}), "10", "levelsV8/10: 3 columns; a level needs at least 4"},
-        {"a column that is an object", std::string(R"({"up":[[)") + pillar + "],[" + pillar + "]," + pillar + ",[" +
-                                           pillar + "]," + end + "]}", "10", "levelsV8/10: column 2 is not an array"},
+        {"a column that is an object",
+         std::string(R"({"up":[[)") + pillar + "],[" + pillar + "]," + pillar + ",[" + pillar + "]," + end + "]}", "10",
+         "levelsV8/10: column 2 is not an array"},
         {"an entry that is a number", R"({"up":[[1],[],[],[{"id":12}]]})", "10", "column 0, entry 0 is not an object"},
-        {"kind 15", LevelText(Framed({{1}, {1, 15}})), "10", "levelsV8/10: column 4, entry 1: kind 15 is outside 1 to 14"},
+        {"kind 15", LevelText(Framed({{1}, {1, 15}})), "10",
+         "levelsV8/10: column 4, entry 1: kind 15 is outside 1 to 14"},
         {"kind 0", LevelText(Framed({{0}})), "10", "column 3, entry 0: kind 0 is outside 1 to 14"},
         {"no id", R"({"up":[[{"id":1}],[{"id":1}],[{"height":2}],[{"id":12}]]})", "10",
          "column 2, entry 0: kind 0 is outside"},

@@ -19,7 +19,8 @@ namespace {
 using L = LanguageConfig;
 
 nlohmann::json ShippedFile(const std::string& code) {
-    return nlohmann::json::parse(ReadWholeFile(std::filesystem::path(FLOE_SOURCE_DATA) / "Localization" / (code + ".json")));
+    return nlohmann::json::parse(
+        ReadWholeFile(std::filesystem::path(FLOE_SOURCE_DATA) / "Localization" / (code + ".json")));
 }
 
 // Every text of a table, lists entry by entry.
@@ -58,8 +59,8 @@ TEST_F(LanguageTest, TheLanguageComesFromTheDeviceWhenNoneIsStoredAndItsTableIsL
     struct Case {
         const char* locale;
         const char* code;
-    } cases[] = {{"de_DE.UTF-8", "en"}, {"zh_TW.UTF-8", "zh-tw"}, {"zh_CN", "zh-cn"}, {"th_TH", "th"},
-                 {"vi_VN", "vn"},       {"tr_TR", "tr"},          {"pt_BR", "pt"},  {"es_MX", "es"}, {"id_ID", "id"}};
+    } cases[] = {{"de_DE.UTF-8", "en"}, {"zh_TW.UTF-8", "zh-tw"}, {"zh_CN", "zh-cn"}, {"th_TH", "th"}, {"vi_VN", "vn"},
+                 {"tr_TR", "tr"},       {"pt_BR", "pt"},          {"es_MX", "es"},    {"id_ID", "id"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         Store().DeleteAll();
@@ -143,9 +144,9 @@ TEST_F(LanguageTest, TheFontsDrawEveryCharacterOfEveryLanguage) {
 TEST_F(LanguageTest, ADamagedFileOrAMissingKeyGivesTheEnglishTextAndOneWarning) {
     auto vn = ShippedFile("vn");
     vn.erase("arctic");
-    vn["slogan"].erase(12);                   // 12 of 13
-    vn["tips"][0] = "not an entry object";   // damaged entry
-    vn["quit_yes"] = 5;                       // wrong kind
+    vn["slogan"].erase(12);                 // 12 of 13
+    vn["tips"][0] = "not an entry object";  // damaged entry
+    vn["quit_yes"] = 5;                     // wrong kind
     OwnFiles({{"vn", vn.dump()}, {"th", "{\"arctic\": \"อาร์ก"}});
     auto en = ShippedFile("en");
 

@@ -43,9 +43,9 @@ protected:
             for (const PlatInfo& e : grid[c])
                 if (e.isShow) shown.insert(int(c));
         for (size_t c = 2; c + 1 < columns.size(); ++c) {
-            auto hop = LevelSolverRules::Hop(columns[c], grid[c][0].position.x, LevelSolverRules::StandHeight(columns[c]),
-                                             columns[c + 1], grid[c + 1][0].position.x,
-                                             LevelSolverRules::StandHeight(columns[c + 1]));
+            auto hop = LevelSolverRules::Hop(columns[c], grid[c][0].position.x,
+                                             LevelSolverRules::StandHeight(columns[c]), columns[c + 1],
+                                             grid[c + 1][0].position.x, LevelSolverRules::StandHeight(columns[c + 1]));
             if (hop.starsFrom) stars.insert(int(c));
             if (hop.starsTo) stars.insert(int(c + 1));
         }
@@ -67,7 +67,8 @@ protected:
         for (size_t c = 2; c + 1 < columns.size(); ++c)
             if (LevelSolverRules::Hop(columns[c], grid[c][0].position.x, LevelSolverRules::StandHeight(columns[c]),
                                       columns[c + 1], grid[c + 1][0].position.x,
-                                      LevelSolverRules::StandHeight(columns[c + 1])).icicle)
+                                      LevelSolverRules::StandHeight(columns[c + 1]))
+                    .icicle)
                 return true;
         return false;
     }

@@ -46,9 +46,11 @@ TEST(LevelSolverTest, FindsTheFewestActionsOnEachColumn) {
         {"a trap sprung", From6({{Entry{7, 0}}}), {{6, "X"}}},
         {"breaking ice off the path: solid, then lowered", From6({{Entry{6, 2}}}), {{6, "XD"}}},
         {"an icicle over a raisable block: broken, then raised",
-         From6({{Entry{4, 0}, Entry{10, 1}}, {Entry{1, 2}}}, 2), {{6, "XU"}}},
+         From6({{Entry{4, 0}, Entry{10, 1}}, {Entry{1, 2}}}, 2),
+         {{6, "XU"}}},
         {"a trap under an icicle: two two-finger actions", From6({{Entry{8, 0}, Entry{10, 1}}}), {{6, "XX"}}},
-        {"a pillar four steps up under an icicle at 2, lowered four times", From6({{Entry{2, 4}, Entry{9, 2}}}),
+        {"a pillar four steps up under an icicle at 2, lowered four times",
+         From6({{Entry{2, 4}, Entry{9, 2}}}),
          {{6, "DDDD"}}},
         {"an icicle inside its piece's top hurts no one", From6({{Entry{1, 1}, Entry{10, 1}}, {Entry{1, 1}}}, 1), {}},
         {"the offset of column 6 moves before its actions", From6({{Entry{2, 0, 2}}}), {{6, "D"}}},
@@ -82,7 +84,8 @@ TEST(LevelSolverTest, SaysWhereAndWhyALevelCannotBeFinished) {
         LevelSolver solver(Grid(c.level), false);
         LevelSolverPlan plan = solver.Search(LevelSolver::Goal::FEWEST_ACTIONS);
         EXPECT_FALSE(plan.finished) << c.what;
-        for (const std::string& part : c.said) EXPECT_NE(plan.why.find(part), std::string::npos) << c.what << ": " << plan.why;
+        for (const std::string& part : c.said)
+            EXPECT_NE(plan.why.find(part), std::string::npos) << c.what << ": " << plan.why;
     }
     LevelSolver budgetOfThree(Grid(From6({{Entry{2, 4}, Entry{9, 2}}})), false, 3);
     LevelSolverPlan plan = budgetOfThree.Search(LevelSolver::Goal::FEWEST_ACTIONS);
@@ -94,7 +97,8 @@ TEST(LevelSolverTest, MostStarsCostsTheRaisesThatReachThem) {
     // Four times: a block at 0 under a star at 3 between pillars at 1; raised twice the hero
     // passes through the star. The first star of every four is not shown.
     Columns middle = Plain(3);
-    for (int i = 0; i < 4; ++i) middle = Join(middle, {{Entry{1, 1}}, {Entry{4, 0}, Entry{11, 3}}, {Entry{1, 1}}, {Entry{1, 0}}});
+    for (int i = 0; i < 4; ++i)
+        middle = Join(middle, {{Entry{1, 1}}, {Entry{4, 0}, Entry{11, 3}}, {Entry{1, 1}}, {Entry{1, 0}}});
     LevelSolver solver(Grid(Course(middle)), false);
     LevelSolverPlan fewest = solver.Search(LevelSolver::Goal::FEWEST_ACTIONS);
     LevelSolverPlan most = solver.Search(LevelSolver::Goal::MOST_STARS);
@@ -131,8 +135,13 @@ TEST(LevelSolverTest, ABannedHopIsGoneRoundOrNamed) {
 TEST(LevelSolverTest, HintedColumnsOfTheTutorialTakeTheirHintsActions) {
     // An "Up" hint on a raisable pillar that need not move, and a "TrapTop" hint on an icicle
     // that cannot hurt: the guide waits for them all the same.
-    Columns level = From6({{Entry{2, 0, 0, "Up"}}, {Entry{1, 1}}, {Entry{1, 1}}, {Entry{1, 1}, Entry{10, 1, 0, "TrapTop"}},
-                           {Entry{1, 1}}, {Entry{2, 3, 0, "DoubleDown"}}, {Entry{1, 1}}},
+    Columns level = From6({{Entry{2, 0, 0, "Up"}},
+                           {Entry{1, 1}},
+                           {Entry{1, 1}},
+                           {Entry{1, 1}, Entry{10, 1, 0, "TrapTop"}},
+                           {Entry{1, 1}},
+                           {Entry{2, 3, 0, "DoubleDown"}},
+                           {Entry{1, 1}}},
                           1);
     LevelSolver tutorial(Grid(level), true);
     LevelSolverPlan plan = tutorial.Search(LevelSolver::Goal::FEWEST_ACTIONS);

@@ -103,15 +103,15 @@ TEST_F(PlatformPoolTest, AStarIsSeenUnlessAPieceOfItsColumnShelters) {
 }
 
 TEST_F(PlatformPoolTest, AReliveRebuildsTheEightColumnsBehindThePillarFromTheActionRecord) {
-    Columns middle = Plain(30);  // columns 3 to 32
-    Columns relive = {{Entry{1, 0}},                            // 33
-                      {Entry{1, 0}, Entry{IDS::ENERGY, 2}},     // 34: a star, not rebuilt
-                      {Entry{4, 2}},                            // 35: untouched raisable block
-                      {Entry{5, 0}},                            // 36: breaking ice at 0, made solid
-                      {Entry{5, 2}},                            // 37: breaking ice at 2, made solid
-                      {Entry{2, 1}},                            // 38: raised twice
-                      {Entry{1, 0}, Entry{10, 3}},              // 39: icicle broken
-                      {Entry{1, 0, 0, "Relive"}}};              // 40: the relive pillar
+    Columns middle = Plain(30);                              // columns 3 to 32
+    Columns relive = {{Entry{1, 0}},                         // 33
+                      {Entry{1, 0}, Entry{IDS::ENERGY, 2}},  // 34: a star, not rebuilt
+                      {Entry{4, 2}},                         // 35: untouched raisable block
+                      {Entry{5, 0}},                         // 36: breaking ice at 0, made solid
+                      {Entry{5, 2}},                         // 37: breaking ice at 2, made solid
+                      {Entry{2, 1}},                         // 38: raised twice
+                      {Entry{1, 0}, Entry{10, 3}},           // 39: icicle broken
+                      {Entry{1, 0, 0, "Relive"}}};           // 40: the relive pillar
     LevelManager::Instance().SetStarsTimes(4);
     ASSERT_TRUE(Play(Course(Join(Join(middle, relive), Join({{Entry{10, 2}, Entry{1, 0}}}, Plain(10))), 20)));
     for (int c = 3; c <= 34; ++c) Land(c);
@@ -175,8 +175,9 @@ TEST_F(PlatformPoolTest, TopPicturesNeverRepeatOnNeighboursAndOnePictureIsKept) 
 }
 
 TEST_F(PlatformPoolTest, OnceThePoolsAreWarmALandingMakesNoObject) {
-    Columns pattern = {{Entry{1, 0}}, {Entry{2, 1}}, {Entry{3, 1}}, {Entry{4, 0}}, {Entry{5, 0}},
-                       {Entry{1, 0}, Entry{11, 1}}, {Entry{7, 0}}, {Entry{8, 0}}, {Entry{1, 0}, Entry{9, 3}},
+    Columns pattern = {{Entry{1, 0}}, {Entry{2, 1}}, {Entry{3, 1}},
+                       {Entry{4, 0}}, {Entry{5, 0}}, {Entry{1, 0}, Entry{11, 1}},
+                       {Entry{7, 0}}, {Entry{8, 0}}, {Entry{1, 0}, Entry{9, 3}},
                        {Entry{13, 0}}};
     Columns middle;
     for (int i = 0; i < 20; ++i) middle = Join(middle, pattern);

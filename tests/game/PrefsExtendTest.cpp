@@ -101,9 +101,9 @@ TEST_F(PrefsExtendTest, KeysOutsideTheRecordAreLeftAlone) {
     user.rename = 1;
     PrefsManager::SetUerInfo(user);
     EXPECT_EQ(Store().GetString("USER_INFO.avatar"), "kept");
-    for (const char* key : {"USER_INFO.name", "USER_INFO.uid", "USER_INFO.token", "USER_INFO.rename",
-                            "USER_INFO.countryCode", "USER_INFO.energy", "USER_INFO.lastShareDate",
-                            "USER_INFO.shareEnergy"})
+    for (const char* key :
+         {"USER_INFO.name", "USER_INFO.uid", "USER_INFO.token", "USER_INFO.rename", "USER_INFO.countryCode",
+          "USER_INFO.energy", "USER_INFO.lastShareDate", "USER_INFO.shareEnergy"})
         EXPECT_TRUE(Store().HasKey(key)) << key;
     EXPECT_EQ(Store().GetString("USER_INFO.uid"), "42");
     EXPECT_EQ(Store().GetInt("USER_INFO.rename"), 1);

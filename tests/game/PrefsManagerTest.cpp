@@ -32,7 +32,7 @@ protected:
     void DeviceLocale(const char* name) { ::setenv("LC_ALL", name, 1); }
     // Noon UTC of a day, as the store's clock.
     void Today(int year, int month, int day) {
-        std::tm t {};
+        std::tm t{};
         t.tm_year = year - 1900;
         t.tm_mon = month - 1;
         t.tm_mday = day;
@@ -48,11 +48,10 @@ TEST_F(PrefsManagerTest, TheDeviceLanguageTable) {
         const char* locale;
         const char* lang;
     } cases[] = {
-        {"zh_CN.UTF-8", "zh-cn"}, {"zh_SG", "zh-cn"},    {"zh", "zh-cn"},       {"zh_TW.UTF-8", "zh-tw"},
-        {"zh_HK", "zh-tw"},       {"zh_MO", "zh-tw"},    {"en_US.UTF-8", "en"}, {"en_GB", "en"},
-        {"id_ID", "id"},          {"pt_BR", "pt"},       {"pt_PT", "pt"},       {"es_ES", "es"},
-        {"th_TH", "th"},          {"tr_TR", "tr"},       {"vi_VN", "vn"},       {"de_DE.UTF-8", "en"},
-        {"ja_JP", "en"},          {"C", "en"},
+        {"zh_CN.UTF-8", "zh-cn"}, {"zh_SG", "zh-cn"},    {"zh", "zh-cn"}, {"zh_TW.UTF-8", "zh-tw"}, {"zh_HK", "zh-tw"},
+        {"zh_MO", "zh-tw"},       {"en_US.UTF-8", "en"}, {"en_GB", "en"}, {"id_ID", "id"},          {"pt_BR", "pt"},
+        {"pt_PT", "pt"},          {"es_ES", "es"},       {"th_TH", "th"}, {"tr_TR", "tr"},          {"vi_VN", "vn"},
+        {"de_DE.UTF-8", "en"},    {"ja_JP", "en"},       {"C", "en"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(P::LangForLocale(Device::ParseLocale(c.locale)), c.lang) << c.locale;

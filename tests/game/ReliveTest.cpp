@@ -32,8 +32,9 @@ protected:
     ::testing::AssertionResult PlayCourse() {
         LevelManager::Instance().SetStarsTimes(4);
         auto star = std::vector<Entry>{Entry{IDS::BINGMIAN, 0}, Entry{IDS::ENERGY, 1}};
-        Columns middle = {star, {Entry{IDS::BINGMIAN, 0, 0, "Relive"}}, Plain(1)[0], star, Plain(1)[0], star,
-                          Plain(1)[0], star, {Entry{IDS::VARY_BINGMIAN, 2}}};
+        Columns middle = {
+            star, {Entry{IDS::BINGMIAN, 0, 0, "Relive"}}, Plain(1)[0], star, Plain(1)[0], star, Plain(1)[0],
+            star, {Entry{IDS::VARY_BINGMIAN, 2}}};
         return Play(Course(middle, 4));
     }
     Relive* Offer() const { return Relive::Existing(); }
@@ -48,7 +49,8 @@ protected:
     }
     // Runs into the wall and waits for the offer.
     ::testing::AssertionResult DieAndWaitForTheOffer() {
-        if (!RunToEnd(FRAMES_PER_SECOND * 10) || TheHero()->Succeeded()) return ::testing::AssertionFailure() << "no death";
+        if (!RunToEnd(FRAMES_PER_SECOND * 10) || TheHero()->Succeeded())
+            return ::testing::AssertionFailure() << "no death";
         if (!StepUntil([&] { return Offer()->Offering(); }, FRAMES_PER_SECOND * 5))
             return ::testing::AssertionFailure() << "no offer after the splash";
         return ::testing::AssertionSuccess();
@@ -65,7 +67,10 @@ TEST_F(ReliveTest, ThePanelIsHiddenAndCaptionedFromTheLanguageTable) {
     GameObject* desc = GameObject::FindPath("Canvas/ReliveOffer/Relive/Box/Relive Desp");
     ASSERT_NE(desc, nullptr);
     EXPECT_FALSE(desc->GetComponent<Text>()->GetText().empty());
-    EXPECT_FALSE(GameObject::FindPath("Canvas/ReliveOffer/Relive/Box/Free/Hight/Continue")->GetComponent<Text>()->GetText().empty());
+    EXPECT_FALSE(GameObject::FindPath("Canvas/ReliveOffer/Relive/Box/Free/Hight/Continue")
+                     ->GetComponent<Text>()
+                     ->GetText()
+                     .empty());
 }
 
 TEST_F(ReliveTest, TheOfferCountsFiveToOneAndThenEndsTheRun) {
@@ -104,7 +109,8 @@ TEST_F(ReliveTest, ContinueInTheLastSecondPutsEverythingBackOnTheRelivePillar) {
     EXPECT_EQ(Distance::Existing()->Number(), RELIVE_COLUMN - 2);
     EXPECT_EQ(Energy::Existing()->Positions(), (std::vector<int>{3})) << "stars beyond the pillar taken back";
     EXPECT_EQ(Energy::Existing()->GainNumber(), 1);
-    EXPECT_FLOAT_EQ(AudioManager::Instance()->StartTime, (RELIVE_COLUMN - 2) * 0.4f) << "music prepared at (r - 2) x 0.4 s";
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->StartTime, (RELIVE_COLUMN - 2) * 0.4f)
+        << "music prepared at (r - 2) x 0.4 s";
     EXPECT_FALSE(Column(WALL_COLUMN).empty()) << "the columns ahead are built again";
     EXPECT_TRUE(TheHero()->IsGameOver()) << "touches do nothing during the countdown";
     EXPECT_FALSE(TheHero()->IsGameBegin());
@@ -119,7 +125,8 @@ TEST_F(ReliveTest, ContinueInTheLastSecondPutsEverythingBackOnTheRelivePillar) {
     EXPECT_EQ(Stored(), 0u);
     AudioSource* music = GameObject::Find("Audio Source")->GetComponent<AudioSource>();
     ASSERT_TRUE(StepUntil([&] { return music->IsPlaying(); }, FRAMES_PER_SECOND));
-    EXPECT_NEAR(music->Time(), (RELIVE_COLUMN - 2) * 0.4, 1.0 / FRAMES_PER_SECOND) << "the music goes on from the pillar";
+    EXPECT_NEAR(music->Time(), (RELIVE_COLUMN - 2) * 0.4, 1.0 / FRAMES_PER_SECOND)
+        << "the music goes on from the pillar";
 
     // This time the wall is lowered two columns ahead, and the run reaches the end.
     ASSERT_TRUE(WalkTo(WALL_COLUMN - 2));

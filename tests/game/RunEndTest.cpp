@@ -65,8 +65,9 @@ TEST_F(RunEndTest, TheRunRecordWritesItsColumnsActionsAndCheckValue) {
 
 TEST_F(RunEndTest, EnergyIsShownWithThousandsSeparators) {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
-        {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"},
+        {0, "0"},          {999, "999"},
+        {1000, "1,000"},   {1234567, "1,234,567"},
+        {-1234, "-1,234"}, {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(Energy::Grouped(value), text);
 }

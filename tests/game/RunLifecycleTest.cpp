@@ -9,6 +9,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/anim/Armature.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/BearDie.h"
@@ -17,7 +18,6 @@
 #include "game/core/RunLink.h"
 #include "game/core/ShuiHua.h"
 #include "game/screens/Relive.h"
-#include "engine/core/Log.h"
 
 namespace floe::test {
 namespace {
@@ -65,13 +65,14 @@ protected:
         GameObject* o = TheHero()->Object().FindChild(child);
         return o && o->ActiveInHierarchy();
     }
-    std::string DeathPicture() const {
-        return Death()->Object().GetComponent<SpriteRenderer>()->picture.Ref().path;
-    }
+    std::string DeathPicture() const { return Death()->Object().GetComponent<SpriteRenderer>()->picture.Ref().path; }
     // Steps until the splash has run and handed on (the relive offer or the result).
     bool SplashDone(RecordingRunLink& link) {
-        return StepUntil([&] { return !link.Calls().empty() && (link.Calls().back() == "result" || link.Calls().back() == "relive"); },
-                         45 * 10);
+        return StepUntil(
+            [&] {
+                return !link.Calls().empty() && (link.Calls().back() == "result" || link.Calls().back() == "relive");
+            },
+            45 * 10);
     }
 };
 
@@ -211,7 +212,8 @@ TEST_F(RunLifecycleTest, ProgressIsTheDistanceOverTheColumnsLessThree) {
 }
 
 TEST_F(RunLifecycleTest, RestartPutsTheHeroBackOnTheStartPillarWithTheRecordCleared) {
-    ASSERT_TRUE(Play(Course({Plain(1)[0], Plain(1)[0], {Entry{IDS::VARY_BINGMIAN, 0}}, Plain(1)[0], {Entry{IDS::BINGMIAN, 2}}})));
+    ASSERT_TRUE(Play(
+        Course({Plain(1)[0], Plain(1)[0], {Entry{IDS::VARY_BINGMIAN, 0}}, Plain(1)[0], {Entry{IDS::BINGMIAN, 2}}})));
     Vec3 start = TheHero()->GetTransform().Position();
     TheHero()->RestartGame();
     EXPECT_EQ(TheHero()->GetTransform().Position(), start) << "nothing to restart before the run began";

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/GameComponents.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameComponents.h"
 
 namespace floe::test {
 namespace {
@@ -17,9 +17,12 @@ TEST(ChannelTableTest, TheFirstSwitchSetDecidesTheMarket) {
         bool BuildConfig::*switchOn;
         const char* market;
     } cases[] = {
-        {&BuildConfig::tapTap, "TapTap"},       {&BuildConfig::youPinWei, "YouPinWei"},
-        {&BuildConfig::mZephon, "Zephon"},      {&BuildConfig::m360, "M360"},
-        {&BuildConfig::mYingYongBao, "MYingYongBao"}, {&BuildConfig::mxiao7, "Xiao7"},
+        {&BuildConfig::tapTap, "TapTap"},
+        {&BuildConfig::youPinWei, "YouPinWei"},
+        {&BuildConfig::mZephon, "Zephon"},
+        {&BuildConfig::m360, "M360"},
+        {&BuildConfig::mYingYongBao, "MYingYongBao"},
+        {&BuildConfig::mxiao7, "Xiao7"},
         {&BuildConfig::mFlyme, "Flyme"},
     };
     for (const auto& c : cases) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
-#include "engine/input/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "game/core/ButtonAction.h"
 #include "game/core/LevelManager.h"
 

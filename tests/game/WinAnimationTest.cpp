@@ -105,7 +105,8 @@ TEST_F(WinAnimationTest, EachRoleLoadsWithAllItsPictures) {
         }
         // At rest the feet stand on the host's origin.
         float feet = 1e9f;
-        for (const char* part : {"leg_left", "leg_right"}) feet = std::min(feet, PictureOf(armature, part)->WorldBounds().y);
+        for (const char* part : {"leg_left", "leg_right"})
+            feet = std::min(feet, PictureOf(armature, part)->WorldBounds().y);
         EXPECT_NEAR(feet, 0, 0.02f);
         // Every role's body shows at the same size on screen, whatever its host's scale.
         Rect body = PictureOf(armature, "body")->WorldBounds();
@@ -183,7 +184,8 @@ TEST_F(WinAnimationTest, MidAnimationDrawsEveryBear) {
     auto* camera = GameObject::Find("Camera")->GetComponent<Camera>();
     for (auto& [role, armature] : hosts) {
         Rect body = PictureOf(armature, "body")->WorldBounds();
-        Vec2 lo = camera->WorldToScreen({body.x, body.y, 0}), hi = camera->WorldToScreen({body.x + body.width, body.y + body.height, 0});
+        Vec2 lo = camera->WorldToScreen({body.x, body.y, 0}),
+             hi = camera->WorldToScreen({body.x + body.width, body.y + body.height, 0});
         int fur = 0, all = 0;
         for (int y = int(shot->h - hi.y); y < int(shot->h - lo.y); y += 2)
             for (int x = int(lo.x); x < int(hi.x); x += 2) {

@@ -1,25 +1,27 @@
 // Sign-in, the install-secret binding, tokens and renaming.
 #include "ApiTestFixture.h"
 
+namespace floe {
+
 namespace {
 
 const char* const SIGN_IN = "/api/sign-oauth.api";
 const char* const RENAME = "/api/user-rename.api";
 
 nlohmann::json SignInReply(ApiClient& client, const std::string& oauthId, const std::string& secret,
-    const std::string& country = {}, const std::string& type = "3")
-{
-    return client.Call(SIGN_IN,
-        {{"countryCode", country}, {"displayName", oauthId}, {"oauthId", oauthId}, {"oauthType", type},
-            {"accessToken", secret}});
+                           const std::string& country = {}, const std::string& type = "3") {
+    return client.Call(SIGN_IN, {{"countryCode", country},
+                                 {"displayName", oauthId},
+                                 {"oauthId", oauthId},
+                                 {"oauthType", type},
+                                 {"accessToken", secret}});
 }
 
-} // namespace
+}  // namespace
 
 class Accounts : public ApiTest {};
 
-TEST_P(Accounts, FirstSignInCreatesTheAccountWithTheFullBook)
-{
+TEST_P(Accounts, FirstSignInCreatesTheAccountWithTheFullBook) {
     const auto reply = SignInReply(*client, "device-new", "install-secret-0001", "de");
     ASSERT_TRUE(reply.value("status", false)) << reply.dump();
     const auto& data = reply.at("data");
@@ -59,8 +61,7 @@ TEST_P(Accounts, FirstSignInCreatesTheAccountWithTheFullBook)
     }
 }
 
-TEST_P(Accounts, RepeatedSignInKeepsTheAccountAndEarlierTokens)
-{
+TEST_P(Accounts, RepeatedSignInKeepsTheAccountAndEarlierTokens) {
     const Player first = client->SignIn("device-again", "install-secret-again");
     // The re-send after a country choice: its reply is ignored by the client,
     // so the first token must stay valid and the country must still be set.
@@ -74,8 +75,7 @@ TEST_P(Accounts, RepeatedSignInKeepsTheAccountAndEarlierTokens)
     }
 }
 
-TEST_P(Accounts, OnlyTheNewestTokensStayValid)
-{
+TEST_P(Accounts, OnlyTheNewestTokensStayValid) {
     std::vector<Player> signIns;
     for (int i = 0; i < 9; ++i) {
         signIns.push_back(client->SignIn("device-often", "install-secret-often"));
@@ -87,8 +87,7 @@ TEST_P(Accounts, OnlyTheNewestTokensStayValid)
     }
 }
 
-TEST_P(Accounts, IdentityIsBoundToItsInstallSecret)
-{
+TEST_P(Accounts, IdentityIsBoundToItsInstallSecret) {
     ASSERT_TRUE(SignInReply(*client, "device-owner", "install-secret-owner").value("status", false));
     const auto stolen = SignInReply(*client, "device-owner", "install-secret-thief");
     EXPECT_FALSE(stolen.value("status", true));
@@ -114,8 +113,7 @@ TEST_P(Accounts, IdentityIsBoundToItsInstallSecret)
     EXPECT_EQ(database->QueryInt("SELECT COUNT(*) FROM users"), 1);
 }
 
-TEST_P(Accounts, TokenMustBelongToTheUid)
-{
+TEST_P(Accounts, TokenMustBelongToTheUid) {
     const Player alice = NewPlayer("alice");
     const Player bob = NewPlayer("bob");
     const Player forged{bob.uid, alice.token, {}};
@@ -138,14 +136,13 @@ TEST_P(Accounts, TokenMustBelongToTheUid)
     ApiClient::Fields uidOnly = {{"uid", std::to_string(alice.uid)}, {"data", ""}};
     EXPECT_EQ(client->Call("/api/user-uploadDetail.api", uidOnly).value("code", ""), "2.6");
     // A ranking request that names a uid without a token is allowed (rankings are public).
-    const auto ranking
-        = client->Call("/api/ranking-individual.api", {{"uid", std::to_string(alice.uid)}, {"page", "1"}, {"pageSize", "20"}});
+    const auto ranking = client->Call("/api/ranking-individual.api",
+                                      {{"uid", std::to_string(alice.uid)}, {"page", "1"}, {"pageSize", "20"}});
     EXPECT_TRUE(ranking.value("status", false)) << ranking.dump();
     EXPECT_EQ(database->QueryInt("SELECT COUNT(*) FROM users WHERE name IS NOT NULL"), 0);
 }
 
-TEST_P(Accounts, RenameCodes)
-{
+TEST_P(Accounts, RenameCodes) {
     const Player alice = NewPlayer("alice");
     const Player bob = NewPlayer("bob");
     const Player carol = NewPlayer("carol");
@@ -158,16 +155,23 @@ TEST_P(Accounts, RenameCodes)
     };
     const std::vector<Case> cases = {
         {"seventeen characters", &alice, "ABCDEFGHIJKLMNOPQ", false, "1.1"},
-        {"control character", &alice, "Ice\x01" "Bear", false, "1.2"},
+        {"control character", &alice,
+         "Ice\x01"
+         "Bear",
+         false, "1.2"},
         {"only spaces", &alice, "   ", false, "1.2"},
         {"a neutral name", &alice, "bear 12", false, "1.2"},
-        {"invisible character", &alice, "Ice\xE2\x80\x8B" "Bear", false, "1.2"},
+        {"invisible character", &alice,
+         "Ice\xE2\x80\x8B"
+         "Bear",
+         false, "1.2"},
         {"a free name", &alice, "Ice Bear", true, "0"},
         {"the same name again", &alice, "ice bear", false, "1.3"},
         {"a second, different name", &alice, "Polar", false, "1.5"},
         {"taken in other letter case", &bob, "ICE BEAR", false, "1.4"},
         {"a free name with spaces around", &bob, "  Polar  ", true, "0"},
-        {"sixteen characters with accents", &carol, "\xC3\x89isb\xC3\xA4r \xC3\x89isb\xC3\xA4r \xC3\x89\xC3\x89", true, "0"},
+        {"sixteen characters with accents", &carol, "\xC3\x89isb\xC3\xA4r \xC3\x89isb\xC3\xA4r \xC3\x89\xC3\x89", true,
+         "0"},
     };
     for (const auto& c : cases) {
         const auto reply = client->Call(RENAME, Auth(*c.player, {{"name", c.name}}));
@@ -181,3 +185,5 @@ TEST_P(Accounts, RenameCodes)
 }
 
 FLOE_ON_BOTH_BACKENDS(Accounts);
+
+}  // namespace floe

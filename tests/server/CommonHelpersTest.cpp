@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-TEST(Md5, KnownDigests)
-{
+namespace floe {
+
+TEST(Md5, KnownDigests) {
     EXPECT_EQ(Md5::Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Md5::Hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
     // UTF-8 bytes, not code points: "é" is C3 A9.
@@ -14,10 +15,10 @@ TEST(Md5, KnownDigests)
     EXPECT_NE(Md5::Hex("\xC3\xA9"), Md5::Hex("\xE9"));
 }
 
-TEST(RequestSigner, ValuesInKeyOrderThenTheKey)
-{
-    const std::map<std::string, std::string> fields = {{"pageSize", "20"}, {"page", "1"}, {"oauthType", "3"},
-        {"oauthId", "abc"}, {"signature", "ignored"}, {"data", "a&b=c#d"}};
+TEST(RequestSigner, ValuesInKeyOrderThenTheKey) {
+    const std::map<std::string, std::string> fields = {{"pageSize", "20"},       {"page", "1"},
+                                                       {"oauthType", "3"},       {"oauthId", "abc"},
+                                                       {"signature", "ignored"}, {"data", "a&b=c#d"}};
     EXPECT_EQ(RequestSigner::SigningText(fields, "KEY"), "a&b=c#d#abc#3#1#20#KEY");
     EXPECT_EQ(RequestSigner::Signature(fields, "KEY"), Md5::Hex("a&b=c#d#abc#3#1#20#KEY"));
     EXPECT_EQ(RequestSigner::SigningText({}, "KEY"), "#KEY");
@@ -25,8 +26,7 @@ TEST(RequestSigner, ValuesInKeyOrderThenTheKey)
     EXPECT_EQ(RequestSigner::SigningText({{"b", "2"}, {"Z", "1"}}, "K"), "1#2#K");
 }
 
-TEST(FormCodec, EncodeAndDecode)
-{
+TEST(FormCodec, EncodeAndDecode) {
     const std::string text = "Ä&B=C%+# ~._-";
     const std::string encoded = FormCodec::Encode(text);
     EXPECT_EQ(encoded, "%C3%84%26B%3DC%25%2B%23%20~._-");
@@ -38,8 +38,7 @@ TEST(FormCodec, EncodeAndDecode)
     }
 }
 
-TEST(FormCodec, ParseSplitsEntriesAtTheirFirstEquals)
-{
+TEST(FormCodec, ParseSplitsEntriesAtTheirFirstEquals) {
     const auto fields = FormCodec::Parse("op=5=2,2#9=3#&name=%C3%A9&empty=");
     ASSERT_TRUE(fields.has_value());
     const FormCodec::Fields expected = {{"op", "5=2,2#9=3#"}, {"name", "\xC3\xA9"}, {"empty", ""}};
@@ -50,3 +49,5 @@ TEST(FormCodec, ParseSplitsEntriesAtTheirFirstEquals)
     }
     EXPECT_EQ(FormCodec::Parse(FormCodec::Build(expected)), expected);
 }
+
+}  // namespace floe

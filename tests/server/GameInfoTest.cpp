@@ -1,17 +1,18 @@
 // Game information: goal stages, world total, update notice, country codes.
 #include "ApiTestFixture.h"
 
+namespace floe {
+
 namespace {
 
 using Json = nlohmann::json;
 const char* const GAME_INFO = "/api/service-gameInfo.api";
 
-} // namespace
+}  // namespace
 
 class GameInfo : public ApiTest {};
 
-TEST_P(GameInfo, ReplyShapeAndStages)
-{
+TEST_P(GameInfo, ReplyShapeAndStages) {
     StartServer(R"({"stageGoals":[{"stage":1,"start":"0","end":"9"},{"stage":2,"start":"10","end":"99"},
         {"stage":3,"start":"100","end":"999"}],
         "store":{"uploadUrl":"https://example.invalid/floe","storeAndroid":"","storeIos":"ios","uploadTip":true}})");
@@ -21,8 +22,8 @@ TEST_P(GameInfo, ReplyShapeAndStages)
     for (const char* key : {"update", "force", "uploadTip"}) {
         EXPECT_TRUE(data.at(key).is_boolean()) << key;
     }
-    for (const char* key : {"uploadUrl", "storeAndroid", "storeIos", "goalEnergy", "currentEnergy", "ipCountryCode",
-             "rankCountryCode"}) {
+    for (const char* key :
+         {"uploadUrl", "storeAndroid", "storeIos", "goalEnergy", "currentEnergy", "ipCountryCode", "rankCountryCode"}) {
         EXPECT_TRUE(data.at(key).is_string()) << key;
     }
     EXPECT_EQ(data.at("uploadUrl"), "https://example.invalid/floe");
@@ -48,17 +49,15 @@ TEST_P(GameInfo, ReplyShapeAndStages)
     EXPECT_EQ(later["data"]["rankCountryCode"], "CN") << "the leading country, as the client shows it";
 }
 
-TEST_P(GameInfo, UpdateNoticeFromConfiguredVersions)
-{
+TEST_P(GameInfo, UpdateNoticeFromConfiguredVersions) {
     StartServer(R"({"versions":{"latest":"2.0.0","minimum":"1.5"}})");
     struct Case {
         const char* version;
         bool update;
         bool force;
     };
-    const std::vector<Case> cases = {
-        {"1.0.9", true, true}, {"1.5.0", true, false}, {"1.10", true, false}, {"2.0", false, false},
-        {"2.0.1", false, false}, {"", true, true}};
+    const std::vector<Case> cases = {{"1.0.9", true, true}, {"1.5.0", true, false},  {"1.10", true, false},
+                                     {"2.0", false, false}, {"2.0.1", false, false}, {"", true, true}};
     for (const auto& c : cases) {
         ApiClient::Options options;
         options.gameVersion = c.version;
@@ -68,8 +67,7 @@ TEST_P(GameInfo, UpdateNoticeFromConfiguredVersions)
     }
 }
 
-TEST_P(GameInfo, CountryCodesFromAddressAndCaller)
-{
+TEST_P(GameInfo, CountryCodesFromAddressAndCaller) {
     folder.Write("ip.csv", "# first,last,country\n\"10.0.0.0\",\"10.255.255.255\",\"DE\"\n2130706432,2147483647,AQ\n");
     StartServer({}, {"--ip-country-file", folder.File("ip.csv")});
     ApiClient::Options hongKong;
@@ -80,3 +78,5 @@ TEST_P(GameInfo, CountryCodesFromAddressAndCaller)
 }
 
 FLOE_ON_BOTH_BACKENDS(GameInfo);
+
+}  // namespace floe

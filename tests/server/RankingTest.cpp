@@ -5,13 +5,14 @@
 #include <cmath>
 #include <map>
 
+namespace floe {
+
 namespace {
 
 using Json = nlohmann::json;
 
 // Uploads `energy` as runs of level "11" (6 stars each).
-void Give(ApiClient& client, const Player& player, std::int64_t energy, int& stamp)
-{
+void Give(ApiClient& client, const Player& player, std::int64_t energy, int& stamp) {
     Json records = Json::array();
     while (energy > 0) {
         const std::int64_t part = std::min<std::int64_t>(energy, 6);
@@ -23,11 +24,11 @@ void Give(ApiClient& client, const Player& player, std::int64_t energy, int& sta
     }
 }
 
-Json Page(ApiClient& client, const char* path, const Player& player, int page, int size = 20)
-{
-    const auto reply = client.Call(path,
-        {{"page", std::to_string(page)}, {"pageSize", std::to_string(size)}, {"uid", std::to_string(player.uid)},
-            {"token", player.token}});
+Json Page(ApiClient& client, const char* path, const Player& player, int page, int size = 20) {
+    const auto reply = client.Call(path, {{"page", std::to_string(page)},
+                                          {"pageSize", std::to_string(size)},
+                                          {"uid", std::to_string(player.uid)},
+                                          {"token", player.token}});
     EXPECT_TRUE(reply.value("status", false)) << reply.dump();
     return reply.value("data", Json());
 }
@@ -35,12 +36,11 @@ Json Page(ApiClient& client, const char* path, const Player& player, int page, i
 const char* const PERSONAL = "/api/ranking-individual.api";
 const char* const COUNTRY = "/api/ranking-country.api";
 
-} // namespace
+}  // namespace
 
 class Rankings : public ApiTest {};
 
-TEST_P(Rankings, PlayersByEnergyWithStableTiesAcrossPages)
-{
+TEST_P(Rankings, PlayersByEnergyWithStableTiesAcrossPages) {
     struct Entry {
         Player player;
         std::int64_t energy;
@@ -48,12 +48,13 @@ TEST_P(Rankings, PlayersByEnergyWithStableTiesAcrossPages)
     std::vector<Entry> entries;
     int stamp = 0;
     for (int k = 0; k < 25; ++k) {
-        const std::int64_t energy = 3 * ((k * 7) % 9) + 2; // every ninth player shares an energy
+        const std::int64_t energy = 3 * ((k * 7) % 9) + 2;  // every ninth player shares an energy
         entries.push_back(Entry{NewPlayer("p" + std::to_string(k), "DE"), energy});
         Give(*client, entries.back().player, energy, stamp);
     }
     const Player idle = NewPlayer("idle");
-    ASSERT_TRUE(client->Call("/api/user-rename.api", Auth(entries[3].player, {{"name", "Frost"}})).value("status", false));
+    ASSERT_TRUE(
+        client->Call("/api/user-rename.api", Auth(entries[3].player, {{"name", "Frost"}})).value("status", false));
 
     std::vector<Entry> order = entries;
     std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
@@ -77,9 +78,8 @@ TEST_P(Rankings, PlayersByEnergyWithStableTiesAcrossPages)
         EXPECT_EQ(row.at("uid"), order[i].player.uid);
         EXPECT_EQ(row.at("energy"), std::to_string(order[i].energy));
         EXPECT_EQ(row.at("countryCode"), "DE");
-        const std::string name = order[i].player.uid == entries[3].player.uid
-            ? "Frost"
-            : "Bear " + std::to_string(order[i].player.uid);
+        const std::string name =
+            order[i].player.uid == entries[3].player.uid ? "Frost" : "Bear " + std::to_string(order[i].player.uid);
         EXPECT_EQ(row.at("name"), name);
         EXPECT_EQ(row.at("name").get<std::string>().find("device-"), std::string::npos);
     }
@@ -106,10 +106,9 @@ TEST_P(Rankings, PlayersByEnergyWithStableTiesAcrossPages)
     EXPECT_EQ(badPage.value("code", ""), "2.4");
 }
 
-TEST_P(Rankings, CountriesCountTheWayTheClientShowsThem)
-{
-    const std::vector<std::pair<std::string, std::int64_t>> players = {
-        {"CN", 10}, {"HK", 7}, {"MO", 3}, {"TW", 2}, {"DE", 12}, {"US", 30}, {"FR", 12}, {"", 5}};
+TEST_P(Rankings, CountriesCountTheWayTheClientShowsThem) {
+    const std::vector<std::pair<std::string, std::int64_t>> players = {{"CN", 10}, {"HK", 7},  {"MO", 3},  {"TW", 2},
+                                                                       {"DE", 12}, {"US", 30}, {"FR", 12}, {"", 5}};
     std::vector<Player> signedIn;
     int stamp = 0;
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -143,3 +142,5 @@ TEST_P(Rankings, CountriesCountTheWayTheClientShowsThem)
 }
 
 FLOE_ON_BOTH_BACKENDS(Rankings);
+
+}  // namespace floe

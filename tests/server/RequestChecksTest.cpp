@@ -9,21 +9,22 @@
 #include <cstdlib>
 #include <map>
 
+namespace floe {
+
 namespace {
 
-std::int64_t Now()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 const char* const GAME_INFO = "/api/service-gameInfo.api";
 
-} // namespace
+}  // namespace
 
 class RequestChecks : public ApiTest {};
 
-TEST_P(RequestChecks, SignatureAndTimeCases)
-{
+TEST_P(RequestChecks, SignatureAndTimeCases) {
     struct Case {
         const char* what;
         ApiClient::Options options;
@@ -64,8 +65,7 @@ TEST_P(RequestChecks, SignatureAndTimeCases)
     }
 }
 
-TEST_P(RequestChecks, ValueChangedAfterSigningIsRefused)
-{
+TEST_P(RequestChecks, ValueChangedAfterSigningIsRefused) {
     ApiClient::Fields fields = {{"step", "3"}, {"gameVr", "1.0.0"}, {"time", std::to_string(Now())}};
     std::map<std::string, std::string> signing(fields.begin(), fields.end());
     fields.emplace_back("signature", RequestSigner::Signature(signing, ServerProcess::SIGNING_KEY));
@@ -76,8 +76,7 @@ TEST_P(RequestChecks, ValueChangedAfterSigningIsRefused)
     EXPECT_EQ(tampered.value("code", ""), "2.2");
 }
 
-TEST_P(RequestChecks, SignatureCoversDecodedValues)
-{
+TEST_P(RequestChecks, SignatureCoversDecodedValues) {
     // A value holding "&", "=", "%", "+", "#" and non-ASCII text only survives percent-encoded.
     const Player player = NewPlayer("encoded");
     const std::string name = "Ä&B=C%+#é";
@@ -87,8 +86,7 @@ TEST_P(RequestChecks, SignatureCoversDecodedValues)
     EXPECT_EQ(ranking["data"]["user"]["name"], name);
 }
 
-TEST_P(RequestChecks, MalformedFormsAreRefused)
-{
+TEST_P(RequestChecks, MalformedFormsAreRefused) {
     const std::string now = std::to_string(Now());
     struct Case {
         const char* what;
@@ -113,17 +111,15 @@ TEST_P(RequestChecks, MalformedFormsAreRefused)
     }
 }
 
-TEST_P(RequestChecks, OversizedBodyIsRefusedBeforeReading)
-{
+TEST_P(RequestChecks, OversizedBodyIsRefusedBeforeReading) {
     const auto reply = client->PostRaw(GAME_INFO, "data=" + std::string(300000, 'x'));
     EXPECT_EQ(reply.httpStatus, 413);
     EXPECT_EQ(reply.body.value("code", ""), "2.10");
 }
 
-TEST_P(RequestChecks, PathsOutsideTheApi)
-{
+TEST_P(RequestChecks, PathsOutsideTheApi) {
     for (const char* path : {"/api/user-uploadLevels.api", "/api/service-updateData.api", "/api/service-updates.api",
-             "/api/user-upload.api", "/api/user-info.api"}) {
+                             "/api/user-upload.api", "/api/user-info.api"}) {
         const auto reply = client->PostRaw(path, "");
         EXPECT_EQ(reply.httpStatus, 200) << path;
         EXPECT_FALSE(reply.body.value("status", true)) << path;
@@ -137,8 +133,7 @@ TEST_P(RequestChecks, PathsOutsideTheApi)
     EXPECT_FALSE(get.body.value("status", true));
 }
 
-TEST_P(RequestChecks, HealthReportsTheDatabase)
-{
+TEST_P(RequestChecks, HealthReportsTheDatabase) {
     const auto reply = client->Get("/health");
     EXPECT_EQ(reply.httpStatus, 200);
     EXPECT_TRUE(reply.body.value("status", false));
@@ -146,8 +141,7 @@ TEST_P(RequestChecks, HealthReportsTheDatabase)
     EXPECT_EQ(reply.body["data"]["levels"], 6);
 }
 
-TEST_P(RequestChecks, LogKeepsNoSecrets)
-{
+TEST_P(RequestChecks, LogKeepsNoSecrets) {
     const Player player = NewPlayer("logged");
     client->Call("/api/ranking-individual.api", Auth(player, {{"page", "1"}, {"pageSize", "20"}}));
     client->Upload(player, nlohmann::json::array({ApiClient::Record("10", 2, 9, "1700000000")}));
@@ -161,13 +155,13 @@ TEST_P(RequestChecks, LogKeepsNoSecrets)
     EXPECT_EQ(log.find("device-logged"), std::string::npos);
 }
 
-TEST_P(RequestChecks, ServesHttpsWithTheGivenCertificate)
-{
+TEST_P(RequestChecks, ServesHttpsWithTheGivenCertificate) {
     const std::string cert = folder.File("cert.pem");
     const std::string key = folder.File("key.pem");
-    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1"
-                                " -addext subjectAltName=IP:127.0.0.1 -keyout "
-        + key + " -out " + cert + " >/dev/null 2>&1";
+    const std::string command =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        key + " -out " + cert + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     client.reset();
     server.reset();
@@ -186,3 +180,5 @@ TEST_P(RequestChecks, ServesHttpsWithTheGivenCertificate)
 }
 
 FLOE_ON_BOTH_BACKENDS(RequestChecks);
+
+}  // namespace floe

@@ -4,6 +4,8 @@
 #include "ServerConfig.h"
 #include "UtcTime.h"
 
+namespace floe {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -11,14 +13,12 @@ using Json = nlohmann::json;
 const char* const SHARE = "/api/user-share.api";
 const char* const STAMP_REWARD = "/api/stamp-reward.api";
 
-Json Report(const std::string& config, const std::string& percent)
-{
-    return Json{{"pic", 3}, {"copyWriter", 2}, {"energy", 4}, {"position", 9}, {"percent", percent}, {"config", config},
-        {"shareType", "Instagram"}};
+Json Report(const std::string& config, const std::string& percent) {
+    return Json{{"pic", 3},         {"copyWriter", 2},         {"energy", 4}, {"position", 9}, {"percent", percent},
+                {"config", config}, {"shareType", "Instagram"}};
 }
 
-std::vector<int> Numbers(const Json& stamps)
-{
+std::vector<int> Numbers(const Json& stamps) {
     std::vector<int> numbers;
     for (const auto& stamp : stamps) {
         numbers.push_back(stamp.at("number").get<int>());
@@ -26,25 +26,23 @@ std::vector<int> Numbers(const Json& stamps)
     return numbers;
 }
 
-} // namespace
+}  // namespace
 
 class Rewards : public ApiTest {
 protected:
-    Json Share(const Player& player, const Json& report)
-    {
+    Json Share(const Player& player, const Json& report) {
         return client->Call(SHARE, Auth(player, {{"data", report.dump()}}));
     }
 
-    Json Claim(const Player& player, const std::string& page)
-    {
+    Json Claim(const Player& player, const std::string& page) {
         return client->Call(STAMP_REWARD, Auth(player, {{"modeNumber", page}}));
     }
 };
 
-TEST_P(Rewards, ShareRewardOncePerUtcDay)
-{
+TEST_P(Rewards, ShareRewardOncePerUtcDay) {
     const Player player = NewPlayer("sharer");
-    ASSERT_TRUE(client->Upload(player, Json::array({ApiClient::Record("10", 4, 9, "1700000001")})).value("status", false));
+    ASSERT_TRUE(
+        client->Upload(player, Json::array({ApiClient::Record("10", 4, 9, "1700000001")})).value("status", false));
 
     const Json first = Share(player, Report("10", "100"));
     ASSERT_TRUE(first.value("status", false)) << first.dump();
@@ -91,22 +89,22 @@ TEST_P(Rewards, ShareRewardOncePerUtcDay)
     unknown["likes"] = 1;
     Json numberPercent = Report("10", "100");
     numberPercent["percent"] = 100;
-    const std::vector<std::pair<Json, std::string>> refused
-        = {{unknown, "2.7"}, {numberPercent, "2.7"}, {Report("12", "100"), "4.1"}};
+    const std::vector<std::pair<Json, std::string>> refused = {
+        {unknown, "2.7"}, {numberPercent, "2.7"}, {Report("12", "100"), "4.1"}};
     for (const auto& [report, code] : refused) {
         EXPECT_EQ(Share(player, report).value("code", ""), code) << report.dump();
     }
     EXPECT_EQ(database->QueryInt("SELECT shares FROM users"), 7);
 }
 
-TEST_P(Rewards, FinishedPageRewardIsPaidOnce)
-{
+TEST_P(Rewards, FinishedPageRewardIsPaidOnce) {
     const Player player = NewPlayer("collector");
     std::vector<int> won;
     int stamp = 0;
     for (const char* level : {"10", "20", "30", "40"}) {
         const std::int64_t full = std::string(level) == "10" ? 9 : std::string(level) == "40" ? 5 : 7;
-        const Json reply = client->Upload(player, Json::array({ApiClient::Record(level, 0, full, std::to_string(++stamp))}));
+        const Json reply =
+            client->Upload(player, Json::array({ApiClient::Record(level, 0, full, std::to_string(++stamp))}));
         ASSERT_TRUE(reply.value("status", false)) << reply.dump();
         for (int number : Numbers(reply["data"]["stamps"])) {
             won.push_back(number);
@@ -134,8 +132,7 @@ TEST_P(Rewards, FinishedPageRewardIsPaidOnce)
     EXPECT_EQ(reread.auth.at("stamps")[1].at("locked"), 0);
 }
 
-TEST_P(Rewards, ClaimReplyCarriesRoleAndShareRaise)
-{
+TEST_P(Rewards, ClaimReplyCarriesRoleAndShareRaise) {
     // Small targets so one test reaches pages 6 and 10.
     Json config = Json::parse(ServerConfig::DefaultText());
     for (auto& page : config["stampPages"]) {
@@ -149,8 +146,8 @@ TEST_P(Rewards, ClaimReplyCarriesRoleAndShareRaise)
     StartServer(Json{{"stampPages", config["stampPages"]}, {"deathRole", config["deathRole"]}}.dump());
 
     const Player player = NewPlayer("faller");
-    const Json falls = client->Upload(player,
-        Json::array({ApiClient::Record("10", 1, 2, "1"), ApiClient::Record("10", 1, 3, "2")}));
+    const Json falls =
+        client->Upload(player, Json::array({ApiClient::Record("10", 1, 2, "1"), ApiClient::Record("10", 1, 3, "2")}));
     ASSERT_TRUE(falls.value("status", false)) << falls.dump();
     EXPECT_EQ(Numbers(falls["data"]["stamps"]), std::vector<int>({17, 18, 19, 20, 25, 26, 27, 32}));
     const Player reread = client->SignIn("device-faller", "install-secret-of-faller");
@@ -172,8 +169,7 @@ TEST_P(Rewards, ClaimReplyCarriesRoleAndShareRaise)
     EXPECT_EQ(Share(player, Report("10", "100"))["data"]["energy"], 30);
 }
 
-TEST_P(Rewards, StatisticsCountSteps)
-{
+TEST_P(Rewards, StatisticsCountSteps) {
     for (const char* step : {"4", "4", "20"}) {
         EXPECT_TRUE(client->Call("/api/service-stat.api", {{"step", step}}).value("status", false));
     }
@@ -186,3 +182,5 @@ TEST_P(Rewards, StatisticsCountSteps)
 }
 
 FLOE_ON_BOTH_BACKENDS(Rewards);
+
+}  // namespace floe

@@ -10,22 +10,20 @@
 
 #include <gtest/gtest.h>
 
+namespace floe {
+
 namespace {
 
-StampTable DefaultStamps()
-{
-    return std::get<ServerConfig>(ServerConfig::Load("")).stamps;
-}
+StampTable DefaultStamps() { return std::get<ServerConfig>(ServerConfig::Load("")).stamps; }
 
-} // namespace
+}  // namespace
 
-TEST(StampRules, DefaultTableFollowsTheBookLayout)
-{
+TEST(StampRules, DefaultTableFollowsTheBookLayout) {
     const StampTable table = DefaultStamps();
     ASSERT_EQ(table.Pages().size(), 10u);
     // Pages 1-4 are won by clearing the levels the client maps to them.
-    const std::vector<std::vector<std::string>> pageLevels
-        = {{"10", "20", "30", "40"}, {"50", "60", "70", "80"}, {"11", "21", "31", "41"}, {"51", "61", "71", "81"}};
+    const std::vector<std::vector<std::string>> pageLevels = {
+        {"10", "20", "30", "40"}, {"50", "60", "70", "80"}, {"11", "21", "31", "41"}, {"51", "61", "71", "81"}};
     for (int page = 0; page < 4; ++page) {
         const auto& stamps = table.Pages()[static_cast<std::size_t>(page)].stamps;
         for (std::size_t i = 0; i < stamps.size(); ++i) {
@@ -38,8 +36,7 @@ TEST(StampRules, DefaultTableFollowsTheBookLayout)
     EXPECT_EQ(table.Page(10)->stamps[0].rule.target, 1000);
 }
 
-TEST(StampRules, EarnedStampsFollowTheFacts)
-{
+TEST(StampRules, EarnedStampsFollowTheFacts) {
     const StampTable table = DefaultStamps();
     PlayerFacts facts;
     EXPECT_TRUE(StampRules::NewlyEarned(table, facts, {}).empty());
@@ -48,8 +45,7 @@ TEST(StampRules, EarnedStampsFollowTheFacts)
     facts.runs = 1010;
     facts.clears = 10;
     facts.shares = 5;
-    EXPECT_EQ(StampRules::NewlyEarned(table, facts, {}),
-        std::vector<int>({1, 3, 17, 18, 21, 22, 25, 26, 27, 28, 32}));
+    EXPECT_EQ(StampRules::NewlyEarned(table, facts, {}), std::vector<int>({1, 3, 17, 18, 21, 22, 25, 26, 27, 28, 32}));
     EXPECT_EQ(StampRules::NewlyEarned(table, facts, {1, 17, 32}), std::vector<int>({3, 18, 21, 22, 25, 26, 27, 28}));
     facts.runs = 1009;
     EXPECT_FALSE(StampRules::IsMet(table.Page(10)->stamps[0].rule, facts)) << "999 falls";
@@ -57,8 +53,7 @@ TEST(StampRules, EarnedStampsFollowTheFacts)
     EXPECT_FALSE(StampRules::PageFinished(*table.Page(1), {1, 2, 3}));
 }
 
-TEST(StampRules, TableLayoutIsChecked)
-{
+TEST(StampRules, TableLayoutIsChecked) {
     auto pages = nlohmann::json::parse(ServerConfig::DefaultText()).at("stampPages");
     EXPECT_TRUE(std::holds_alternative<StampTable>(StampTable::Parse(pages)));
     auto missing = pages;
@@ -74,8 +69,7 @@ TEST(StampRules, TableLayoutIsChecked)
     }
 }
 
-TEST(ShareRules, RewardOnceEachUtcDay)
-{
+TEST(ShareRules, RewardOnceEachUtcDay) {
     const std::int64_t noon = 1700000000 - 1700000000 % 86400 + 43200;
     EXPECT_TRUE(ShareRules::RewardDue(std::nullopt, noon));
     EXPECT_FALSE(ShareRules::RewardDue(noon - 43200, noon)) << "at midnight of the same day";
@@ -86,30 +80,33 @@ TEST(ShareRules, RewardOnceEachUtcDay)
     EXPECT_EQ(ShareRules::UtcDayStart(86400 * 3 + 5), 86400 * 3);
 }
 
-TEST(StageGoals, ParseAndCurrentStage)
-{
-    const auto stages = std::get<std::vector<StageGoal>>(StageGoals::Parse(nlohmann::json::parse(
-        R"([{"stage":1,"start":"0","end":"999"},{"stage":2,"start":"1000","end":"4999"}])")));
+TEST(StageGoals, ParseAndCurrentStage) {
+    const auto stages = std::get<std::vector<StageGoal>>(StageGoals::Parse(
+        nlohmann::json::parse(R"([{"stage":1,"start":"0","end":"999"},{"stage":2,"start":"1000","end":"4999"}])")));
     EXPECT_EQ(StageGoals::Current(stages, 1000).stage, 2);
     EXPECT_EQ(StageGoals::Current(stages, 999).stage, 1);
     EXPECT_EQ(StageGoals::Current(stages, 6000).stage, 2) << "past the end: the last stage";
     for (const char* bad : {R"([])", R"([{"stage":2,"start":"0","end":"9"}])",
-             R"([{"stage":1,"start":"0","end":"9"},{"stage":2,"start":"11","end":"20"}])",
-             R"([{"stage":1,"start":"5","end":"9"}])", R"([{"stage":1,"start":"0","end":9}])",
-             R"([{"stage":1,"start":"0","end":"-1"}])"}) {
+                            R"([{"stage":1,"start":"0","end":"9"},{"stage":2,"start":"11","end":"20"}])",
+                            R"([{"stage":1,"start":"5","end":"9"}])", R"([{"stage":1,"start":"0","end":9}])",
+                            R"([{"stage":1,"start":"0","end":"-1"}])"}) {
         EXPECT_TRUE(std::holds_alternative<std::string>(StageGoals::Parse(nlohmann::json::parse(bad)))) << bad;
     }
 }
 
-TEST(VersionRules, CompareComponentWise)
-{
+TEST(VersionRules, CompareComponentWise) {
     struct Case {
         const char* left;
         const char* right;
         int sign;
     };
-    for (const Case& c : std::vector<Case>{{"1.10", "1.9", 1}, {"1.0", "1", 0}, {"1.0.0", "1.0.1", -1},
-             {"2", "10", -1}, {"1.2b", "1.2", 0}, {"", "0.0", 0}, {"0.1", "", 1}}) {
+    for (const Case& c : std::vector<Case>{{"1.10", "1.9", 1},
+                                           {"1.0", "1", 0},
+                                           {"1.0.0", "1.0.1", -1},
+                                           {"2", "10", -1},
+                                           {"1.2b", "1.2", 0},
+                                           {"", "0.0", 0},
+                                           {"0.1", "", 1}}) {
         const int result = VersionRules::Compare(c.left, c.right);
         EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.left << " vs " << c.right;
     }
@@ -118,8 +115,7 @@ TEST(VersionRules, CompareComponentWise)
     EXPECT_FALSE(notice.force);
 }
 
-TEST(CountryRules, NormaliseAndFold)
-{
+TEST(CountryRules, NormaliseAndFold) {
     EXPECT_EQ(CountryRules::Normalise(""), "");
     EXPECT_EQ(CountryRules::Normalise("de"), "DE");
     for (const char* bad : {"D", "DEU", "D1", "d-"}) {
@@ -131,8 +127,7 @@ TEST(CountryRules, NormaliseAndFold)
     EXPECT_EQ(CountryRules::RankingCountry("DE"), "DE");
 }
 
-TEST(NameRules, Verdicts)
-{
+TEST(NameRules, Verdicts) {
     struct Case {
         std::string name;
         NameVerdict verdict;
@@ -144,8 +139,12 @@ TEST(NameRules, Verdicts)
         {std::string(17, 'a'), NameVerdict::TOO_LONG},
         {"", NameVerdict::NOT_ALLOWED},
         {"a\tb", NameVerdict::NOT_ALLOWED},
-        {"a\xC2\xAD" "b", NameVerdict::NOT_ALLOWED},
-        {"\xE2\x80\xAE" "evil", NameVerdict::NOT_ALLOWED},
+        {"a\xC2\xAD"
+         "b",
+         NameVerdict::NOT_ALLOWED},
+        {"\xE2\x80\xAE"
+         "evil",
+         NameVerdict::NOT_ALLOWED},
         {"\xFF", NameVerdict::NOT_ALLOWED},
         {"Bear 42", NameVerdict::NOT_ALLOWED},
         {"BEAR42", NameVerdict::NOT_ALLOWED},
@@ -159,9 +158,8 @@ TEST(NameRules, Verdicts)
     EXPECT_EQ(NameRules::Neutral("Bear ", 7), "Bear 7");
 }
 
-TEST(RunRules, ProgressAndChecks)
-{
-    const LevelFacts level{203, 40}; // a full run travels 200 columns
+TEST(RunRules, ProgressAndChecks) {
+    const LevelFacts level{203, 40};  // a full run travels 200 columns
     EXPECT_EQ(RunRules::Percent(199, level), 99);
     EXPECT_FALSE(RunRules::IsClear(199, level)) << "99.5 % is no clear";
     EXPECT_TRUE(RunRules::IsClear(200, level));
@@ -183,3 +181,5 @@ TEST(RunRules, ProgressAndChecks)
     EXPECT_EQ(RunRules::Bonus(25, 4, bonus), 2);
     EXPECT_EQ(RunRules::Bonus(25, 1, bonus), 0);
 }
+
+}  // namespace floe

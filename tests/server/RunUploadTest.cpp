@@ -8,19 +8,17 @@
 #include <random>
 #include <thread>
 
+namespace floe {
+
 namespace {
 
 using Json = nlohmann::json;
 
 // Fixture levels: "10" holds 4 stars in 12 columns (a full run travels 9),
 // "20" holds 2 stars in 10 columns (7), "guide" 2 stars in 8 columns (5).
-std::int64_t Energy(const Json& reply)
-{
-    return reply.at("data").at("energy").get<std::int64_t>();
-}
+std::int64_t Energy(const Json& reply) { return reply.at("data").at("energy").get<std::int64_t>(); }
 
-Json LevelEntry(const Player& player, const std::string& level)
-{
+Json LevelEntry(const Player& player, const std::string& level) {
     for (const auto& entry : player.auth.at("levels")) {
         if (entry.at("level") == level) {
             return entry;
@@ -29,16 +27,16 @@ Json LevelEntry(const Player& player, const std::string& level)
     return Json();
 }
 
-} // namespace
+}  // namespace
 
 class RunUploads : public ApiTest {};
 
-TEST_P(RunUploads, AcceptedRunsAddEnergyAndProgress)
-{
+TEST_P(RunUploads, AcceptedRunsAddEnergyAndProgress) {
     const Player player = NewPlayer("runner", "fr");
-    const auto reply = client->Upload(player,
+    const auto reply = client->Upload(
+        player,
         Json::array({ApiClient::Record("10", 3, 9, "1700000001"), ApiClient::Record("10", 1, 4, "1700000002"),
-            ApiClient::Record("20", 2, 3, "1700000003"), ApiClient::Record("guide", 2, 5, "1700000004")}));
+                     ApiClient::Record("20", 2, 3, "1700000003"), ApiClient::Record("guide", 2, 5, "1700000004")}));
     ASSERT_TRUE(reply.value("status", false)) << reply.dump();
     const auto& data = reply.at("data");
     EXPECT_TRUE(data.at("energy").is_number_integer());
@@ -69,20 +67,18 @@ TEST_P(RunUploads, AcceptedRunsAddEnergyAndProgress)
     EXPECT_EQ(empty["data"]["stamps"], Json::array());
 }
 
-TEST_P(RunUploads, RoleBonusIsEnergyExtra)
-{
+TEST_P(RunUploads, RoleBonusIsEnergyExtra) {
     const Player player = NewPlayer("role4");
     StartServer(R"({"uploadBonus":[{"roleId":4,"percent":50}]})");
-    const auto reply = client->Upload(player,
-        Json::array({ApiClient::Record("10", 4, 2, "1700000001", 4), ApiClient::Record("11", 6, 2, "1700000002", 2)}));
+    const auto reply = client->Upload(player, Json::array({ApiClient::Record("10", 4, 2, "1700000001", 4),
+                                                           ApiClient::Record("11", 6, 2, "1700000002", 2)}));
     ASSERT_TRUE(reply.value("status", false)) << reply.dump();
     EXPECT_EQ(reply["data"]["energyExtra"], 2);
     EXPECT_EQ(Energy(reply), 12);
     EXPECT_EQ(reply["data"]["totalEnergy"], "12");
 }
 
-TEST_P(RunUploads, ReSentRecordsAreCountedOnce)
-{
+TEST_P(RunUploads, ReSentRecordsAreCountedOnce) {
     const Player player = NewPlayer("resender");
     const Json first = ApiClient::Record("10", 3, 5, "1700000100");
     const Json second = ApiClient::Record("10", 2, 5, "1700000200");
@@ -96,8 +92,7 @@ TEST_P(RunUploads, ReSentRecordsAreCountedOnce)
     EXPECT_EQ(database->QueryInt("SELECT COALESCE(SUM(energy), 0) FROM world_energy"), 6);
 }
 
-TEST_P(RunUploads, BadRecordsRefuseTheWholeRequest)
-{
+TEST_P(RunUploads, BadRecordsRefuseTheWholeRequest) {
     const Player player = NewPlayer("cheater");
     const Json good = ApiClient::Record("10", 1, 5, "1700000300");
     struct Case {
@@ -132,12 +127,13 @@ TEST_P(RunUploads, BadRecordsRefuseTheWholeRequest)
         {"not JSON", "[{\"energy\":1,", "2.7"},
         {"an object, not a list", good.dump(), "2.7"},
         {"member named twice",
-            R"([{"energy":1,"energy":4,"position":5,"config":"10","energyPosition":"","op":"","version":"1","timeStamp":"1","roleId":1}])",
-            "2.7"},
+         R"([{"energy":1,"energy":4,"position":5,"config":"10","energyPosition":"","op":"","version":"1","timeStamp":"1","roleId":1}])",
+         "2.7"},
     };
     for (const auto& c : cases) {
-        const auto reply = client->Call(
-            "/api/user-uploadDetail.api", {{"uid", std::to_string(player.uid)}, {"token", player.token}, {"data", c.data}});
+        const auto reply =
+            client->Call("/api/user-uploadDetail.api",
+                         {{"uid", std::to_string(player.uid)}, {"token", player.token}, {"data", c.data}});
         EXPECT_FALSE(reply.value("status", true)) << c.what;
         EXPECT_EQ(reply.value("code", ""), c.code) << c.what << ": " << reply.dump();
     }
@@ -146,13 +142,12 @@ TEST_P(RunUploads, BadRecordsRefuseTheWholeRequest)
     EXPECT_EQ(database->QueryInt("SELECT COALESCE(SUM(energy), 0) FROM world_energy"), 0);
 
     StartServer(R"({"limits":{"uploadRecords":2}})");
-    const auto tooMany = client->Upload(player,
-        Json::array({good, ApiClient::Record("10", 1, 5, "1"), ApiClient::Record("10", 1, 5, "2")}));
+    const auto tooMany = client->Upload(
+        player, Json::array({good, ApiClient::Record("10", 1, 5, "1"), ApiClient::Record("10", 1, 5, "2")}));
     EXPECT_EQ(tooMany.value("code", ""), "4.5");
 }
 
-TEST_P(RunUploads, ConcurrentClientsLoseNothing)
-{
+TEST_P(RunUploads, ConcurrentClientsLoseNothing) {
     constexpr int CLIENTS = 12;
     constexpr int ROUNDS = 15;
     const std::vector<std::string> countries = {"CN", "HK", "DE", "US", ""};
@@ -173,7 +168,8 @@ TEST_P(RunUploads, ConcurrentClientsLoseNothing)
             for (int round = 0; round < ROUNDS; ++round) {
                 const int energy = static_cast<int>(random() % 5);
                 pending.push_back(ApiClient::Record(random() % 2 ? "10" : "30", energy % 4,
-                    static_cast<int>(random() % 7), std::to_string(1700000000 + i * 1000 + round)));
+                                                    static_cast<int>(random() % 7),
+                                                    std::to_string(1700000000 + i * 1000 + round)));
                 const auto reply = own.Upload(players[i], pending);
                 if (!reply.value("status", false)) {
                     ++failures;
@@ -219,9 +215,11 @@ TEST_P(RunUploads, ConcurrentClientsLoseNothing)
     EXPECT_EQ(database->QueryInt("SELECT COALESCE(SUM(energy), 0) FROM world_energy"), total);
     EXPECT_EQ(database->QueryInt("SELECT SUM(energy) FROM country_energy WHERE code = 'CN'"), cn);
     EXPECT_EQ(database->QueryInt("SELECT COALESCE(SUM(players), 0) FROM rank_buckets"),
-        database->QueryInt("SELECT COUNT(*) FROM users WHERE energy > 0"));
+              database->QueryInt("SELECT COUNT(*) FROM users WHERE energy > 0"));
     const auto info = client->Call("/api/service-gameInfo.api");
     EXPECT_EQ(info["data"]["currentEnergy"], std::to_string(total));
 }
 
 FLOE_ON_BOTH_BACKENDS(RunUploads);
+
+}  // namespace floe

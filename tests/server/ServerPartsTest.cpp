@@ -11,8 +11,9 @@
 
 #include <limits>
 
-TEST(RankBuckets, OrderedAndTight)
-{
+namespace floe {
+
+TEST(RankBuckets, OrderedAndTight) {
     std::int64_t previous = 0;
     for (std::int64_t energy = 1; energy < 300000; energy += 1 + energy / 97) {
         const std::int64_t bucket = RankBuckets::Bucket(energy);
@@ -30,8 +31,7 @@ TEST(RankBuckets, OrderedAndTight)
     EXPECT_EQ(RankBuckets::Highest(top), std::numeric_limits<std::int64_t>::max());
 }
 
-TEST(LevelCatalog, ReadsColumnsAndStars)
-{
+TEST(LevelCatalog, ReadsColumnsAndStars) {
     std::string error;
     const auto facts = LevelCatalog::Read(
         R"({"up":[[{"id":1}],[{"id":1}],[{"id":1}],[{"id":2},{"id":11}],[{"id":11,"color":"x"}],[{"id":12}]],"down":[]})",
@@ -40,8 +40,8 @@ TEST(LevelCatalog, ReadsColumnsAndStars)
     EXPECT_EQ(facts->columns, 6);
     EXPECT_EQ(facts->stars, 2);
     for (const char* bad : {R"([])", R"({"up":[[{"id":1}],[{"id":1}],[{"id":12}]]})",
-             R"({"up":[[{"id":1}],[{"id":1}],[{"id":1}],[{"id":15}]]})", R"({"up":[[{"id":1}],[{"id":1}],[{}],[1]]})",
-             "not json"}) {
+                            R"({"up":[[{"id":1}],[{"id":1}],[{"id":1}],[{"id":15}]]})",
+                            R"({"up":[[{"id":1}],[{"id":1}],[{}],[1]]})", "not json"}) {
         EXPECT_FALSE(LevelCatalog::Read(bad, error).has_value()) << bad;
     }
     EXPECT_TRUE(LevelCatalog::IsLevelName("81"));
@@ -49,8 +49,7 @@ TEST(LevelCatalog, ReadsColumnsAndStars)
     EXPECT_FALSE(LevelCatalog::IsLevelName("90"));
 }
 
-TEST(LevelCatalog, LoadsTheFixtureFolder)
-{
+TEST(LevelCatalog, LoadsTheFixtureFolder) {
     const LevelCatalog catalog = LevelCatalog::Load(FLOE_TEST_FIXTURES "/levels");
     EXPECT_EQ(catalog.Size(), 6u) << "five levels and the tutorial from the parent folder";
     ASSERT_NE(catalog.Find("10"), nullptr);
@@ -61,8 +60,7 @@ TEST(LevelCatalog, LoadsTheFixtureFolder)
     EXPECT_EQ(catalog.Problems().size(), 11u);
 }
 
-TEST(IpCountryTable, RangesAndErrors)
-{
+TEST(IpCountryTable, RangesAndErrors) {
     TempDir folder;
     folder.Write("good.csv", "1.0.0.0,1.0.0.255,au\n\"16777472\",\"16778239\",\"CN\"\r\n");
     auto loaded = IpCountryTable::Load(folder.File("good.csv"));
@@ -79,8 +77,7 @@ TEST(IpCountryTable, RangesAndErrors)
     }
 }
 
-TEST(ServerConfig, DefaultsAndOverrides)
-{
+TEST(ServerConfig, DefaultsAndOverrides) {
     auto defaults = ServerConfig::Load("");
     ASSERT_TRUE(std::holds_alternative<ServerConfig>(defaults)) << std::get<std::string>(defaults);
     EXPECT_EQ(std::get<ServerConfig>(defaults).requestTimeWindowSeconds, 300);
@@ -90,13 +87,12 @@ TEST(ServerConfig, DefaultsAndOverrides)
     EXPECT_EQ(std::get<ServerConfig>(merged).limits.nameChars, 10u);
     EXPECT_EQ(std::get<ServerConfig>(merged).limits.uploadRecords, 200u) << "untouched defaults stay";
     for (const char* bad : {R"([1])", R"({"stageGoals":[]})", R"({"share":{"energy":-1}})",
-             R"({"requestTimeWindowSeconds":"300"})", R"({"baseRoles":[5]})", "{"}) {
+                            R"({"requestTimeWindowSeconds":"300"})", R"({"baseRoles":[5]})", "{"}) {
         EXPECT_TRUE(std::holds_alternative<std::string>(ServerConfig::Load(bad))) << bad;
     }
 }
 
-TEST(StrictJson, RefusesRepeatedMembersAndDeepNesting)
-{
+TEST(StrictJson, RefusesRepeatedMembersAndDeepNesting) {
     EXPECT_TRUE(StrictJson::Parse(R"([{"a":1,"b":{"a":2}}])").has_value());
     EXPECT_FALSE(StrictJson::Parse(R"({"a":1,"a":1})").has_value());
     EXPECT_FALSE(StrictJson::Parse(R"([{"a":{"b":1,"b":2}}])").has_value());
@@ -106,3 +102,5 @@ TEST(StrictJson, RefusesRepeatedMembersAndDeepNesting)
     EXPECT_EQ(StrictJson::Integer(nlohmann::json::parse("-5")), -5);
     EXPECT_EQ(StrictJson::Integer(nlohmann::json::parse("5.0")), std::nullopt);
 }
+
+}  // namespace floe

@@ -12,10 +12,11 @@
 #include <algorithm>
 #include <random>
 
+namespace floe {
+
 class StorageRanking : public ::testing::TestWithParam<Backend> {};
 
-TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
-{
+TEST_P(StorageRanking, RanksAndPagesMatchASortedList) {
     TempDir folder;
     const auto testDatabase = TestDatabase::Create(GetParam(), folder.Path());
     auto opened = Database::Open(testDatabase->Url(), 2, "NORMAL");
@@ -37,9 +38,9 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
             std::int64_t energy = 0;
             if (i % 10 != 0) {
                 const auto roll = random() % 4;
-                energy = roll == 0 ? 1 + static_cast<std::int64_t>(random() % 3)
-                    : roll == 1    ? 5000
-                                   : static_cast<std::int64_t>(random() % (std::int64_t{1} << (random() % 40)));
+                energy = roll == 0   ? 1 + static_cast<std::int64_t>(random() % 3)
+                         : roll == 1 ? 5000
+                                     : static_cast<std::int64_t>(random() % (std::int64_t{1} << (random() % 40)));
             }
             // Several additions, as uploads do, so bucket moves are exercised.
             for (std::int64_t part : {energy / 3, energy / 3, energy - 2 * (energy / 3)}) {
@@ -54,13 +55,13 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
     std::vector<Row> ranked;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(ranked), [](const Row& row) { return row.energy > 0; });
     std::sort(ranked.begin(), ranked.end(),
-        [](const Row& a, const Row& b) { return a.energy != b.energy ? a.energy > b.energy : a.uid < b.uid; });
+              [](const Row& a, const Row& b) { return a.energy != b.energy ? a.energy > b.energy : a.uid < b.uid; });
 
     const auto checked = database.Transact(TransactionKind::READ, [&](SqlConnection& db) {
         EXPECT_EQ(RankingRepository::RankedPlayers(db), static_cast<std::int64_t>(ranked.size()));
         for (std::size_t i = 0; i < ranked.size(); ++i) {
             EXPECT_EQ(RankingRepository::PlayerRank(db, ranked[i].energy, ranked[i].uid),
-                static_cast<std::int64_t>(i) + 1);
+                      static_cast<std::int64_t>(i) + 1);
         }
         const auto size = static_cast<std::int64_t>(ranked.size());
         for (std::int64_t first = 0; first < size; first += 97) {
@@ -80,3 +81,5 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList)
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, StorageRanking, ::testing::Values(Backend::SQLITE));
 INSTANTIATE_TEST_SUITE_P(Postgres, StorageRanking, ::testing::Values(Backend::POSTGRESQL));
+
+}  // namespace floe

@@ -10,8 +10,8 @@ namespace floe {
 namespace {
 
 TEST(CommandLineTest, ReadsEngineAndGameOptions) {
-    auto o = AppOptions::Parse({"--headless", "--scene", "Demo", "--frames", "90", "--screenshot", "out.png",
-                                "--level", "30", "--autoplay", "--report", "-", "--seed", "7", "--size", "1280x720"});
+    auto o = AppOptions::Parse({"--headless", "--scene", "Demo", "--frames", "90", "--screenshot", "out.png", "--level",
+                                "30", "--autoplay", "--report", "-", "--seed", "7", "--size", "1280x720"});
     ASSERT_TRUE(o.Ok()) << o.ErrorMessage();
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->scene, "Demo");

@@ -30,20 +30,23 @@ protected:
     // One autoplayed run of `level` by the install in the data folder `player`.
     Played Play(const std::string& level, const std::string& player, const std::string& caFile) {
         GameProgram::Outcome o = game.Run({"--headless", "--level", level, "--autoplay", "--server", server->Url(),
-                                           "--signing-key-file", server->KeyFile(), "--ca-file", caFile,
-                                           "--data-dir", (temp.path / player).string(), "--report", "-"});
+                                           "--signing-key-file", server->KeyFile(), "--ca-file", caFile, "--data-dir",
+                                           (temp.path / player).string(), "--report", "-"});
         return {o.status, nlohmann::json::parse(o.out, nullptr, false)};
     }
     Played Play(const std::string& level, const std::string& player) {
         return Play(level, player, TestCertificates::Get().caFile);
     }
-    static std::string Uid(const Played& run) { return run.report.value("signIn", nlohmann::json::object()).value("uid", ""); }
+    static std::string Uid(const Played& run) {
+        return run.report.value("signIn", nlohmann::json::object()).value("uid", "");
+    }
     static int Energy(const Played& run) { return run.report.value("energy", -1); }
 
     // The first page of the personal ranking as the server gives it to `uid`.
     std::optional<Http::PersonRankingModel> Ranking(const std::string& uid) {
         std::optional<Http::PersonRankingResult> got;
-        HttpPersonRanking().Request({{"uid", uid}, {"page", "1"}}, [&](const Http::PersonRankingResult& r) { got = r; });
+        HttpPersonRanking().Request({{"uid", uid}, {"page", "1"}},
+                                    [&](const Http::PersonRankingResult& r) { got = r; });
         if (!StepUntil([&] { return got.has_value(); }) || !got->status || !got->data) return std::nullopt;
         return got->data;
     }
@@ -53,7 +56,8 @@ protected:
         const std::filesystem::path folder = temp.path / ("without-" + level) / "levelsV8";
         std::filesystem::create_directories(folder);
         for (const auto& file : std::filesystem::directory_iterator(GAME_LEVELS))
-            if (file.path().filename() != level) std::filesystem::copy_file(file.path(), folder / file.path().filename());
+            if (file.path().filename() != level)
+                std::filesystem::copy_file(file.path(), folder / file.path().filename());
         const std::filesystem::path guide = std::filesystem::path(FLOE_SOURCE_DATA) / "guide";
         std::filesystem::copy(guide, folder.parent_path() / "guide", std::filesystem::copy_options::recursive);
         return folder.string();
@@ -101,10 +105,9 @@ TEST_F(HeadlessRunTest, ARunsEnergyReachesThePersonalRankingAndTheNextRunAddsToI
     EXPECT_EQ(ranking->list[1].sort, 2);
 
     // What a player sees of it from the command line.
-    GameProgram::Outcome account =
-        game.Run({"--headless", "--signin", "--server", server->Url(), "--signing-key-file", server->KeyFile(),
-                  "--ca-file", TestCertificates::Get().caFile, "--data-dir", (temp.path / "someone-else").string(),
-                  "--report", "-"});
+    GameProgram::Outcome account = game.Run({"--headless", "--signin", "--server", server->Url(), "--signing-key-file",
+                                             server->KeyFile(), "--ca-file", TestCertificates::Get().caFile,
+                                             "--data-dir", (temp.path / "someone-else").string(), "--report", "-"});
     ASSERT_EQ(account.status, 0) << game.Log();
     EXPECT_EQ(nlohmann::json::parse(account.out, nullptr, false)["ranking"],
               (nlohmann::json{{"sort", 2}, {"energy", std::to_string(Energy(other))}}))

@@ -20,8 +20,8 @@ protected:
     Outcome Run(const std::vector<std::string>& arguments) { return game.Run(arguments); }
     std::string DataDir(const char* name) { return (temp.path / name).string(); }
     std::vector<std::string> SignInArguments(const std::string& dataDir, const std::string& caFile) {
-        return {"--headless", "--signin", "--server", server->Url(), "--signing-key-file", server->KeyFile(),
-                "--ca-file", caFile, "--data-dir", dataDir, "--report", "-"};
+        return {"--headless", "--signin", "--server",   server->Url(), "--signing-key-file", server->KeyFile(),
+                "--ca-file",  caFile,     "--data-dir", dataDir,       "--report",           "-"};
     }
     std::string Log() { return game.Log(); }
 

@@ -42,7 +42,10 @@ protected:
         };
     }
     static HttpFields Identity(const std::string& oauthId) {
-        return {{"countryCode", ""}, {"displayName", oauthId}, {"oauthId", oauthId}, {"oauthType", "3"},
+        return {{"countryCode", ""},
+                {"displayName", oauthId},
+                {"oauthId", oauthId},
+                {"oauthType", "3"},
                 {"accessToken", *Device::InstallSecret()}};
     }
     Http::AuthResult SignIn(const std::string& oauthId) {
@@ -138,8 +141,9 @@ TEST_F(HttpCommonTest, HttpGetPutsEveryFieldButTheTokenInTheQueryAndAllOfThemInT
     for (const auto& line : log.Lines())
         if (line.text.rfind("url = ", 0) == 0) url = line.text.substr(6);
     ASSERT_NE(url.find('?'), std::string::npos) << url;
-    EXPECT_EQ(url.rfind(server->Url() + UrlHeader::HTTP_STAMP_REWARD_URL + "?modeNumber=1&uid=" + user.uid + "&gameVr=", 0),
-              0u)
+    EXPECT_EQ(
+        url.rfind(server->Url() + UrlHeader::HTTP_STAMP_REWARD_URL + "?modeNumber=1&uid=" + user.uid + "&gameVr=", 0),
+        0u)
         << url;
     EXPECT_EQ(url.find("token"), std::string::npos) << "the token stays out of addresses";
     EXPECT_NE(url.find("&signature=******"), std::string::npos);

@@ -61,8 +61,11 @@ protected:
     // The account as the server has it now.
     Http::AuthModel ServerAccount() {
         std::optional<Http::AuthResult> got;
-        HttpAuth().Request({{"countryCode", ""}, {"displayName", "x"}, {"oauthId", *Device::DeviceId()},
-                            {"oauthType", "3"}, {"accessToken", *Device::InstallSecret()}},
+        HttpAuth().Request({{"countryCode", ""},
+                            {"displayName", "x"},
+                            {"oauthId", *Device::DeviceId()},
+                            {"oauthType", "3"},
+                            {"accessToken", *Device::InstallSecret()}},
                            [&](const Http::AuthResult& r) { got = r; });
         EXPECT_TRUE(StepUntil([&] { return got.has_value(); }));
         EXPECT_TRUE(got && got->status && got->data);
@@ -76,7 +79,9 @@ protected:
     void WrongKey() { UseServer(server->Url(), "NotTheServersKey1", TestCertificates::Get().caFile); }
     void RightKey() { UseServer(server->Url(), OnlineServer::SIGNING_KEY, TestCertificates::Get().caFile); }
     RunUpload& Upload() { return *RunUpload::Instance(); }
-    bool Settled() { return StepUntil([&] { return !Upload().IsUploading(); }); }
+    bool Settled() {
+        return StepUntil([&] { return !Upload().IsUploading(); });
+    }
 
     UploadRecorder recorder;
     std::string uid;

@@ -34,10 +34,25 @@ OnlineServer::OnlineServer(const std::string& folder, const std::string& levelsD
     std::ofstream(keyFile, std::ios::trunc) << SIGNING_KEY << "\n";
     ::chmod(keyFile.c_str(), 0600);
     const TestCertificates& tls = TestCertificates::Get();
-    std::vector<std::string> arguments = {FLOE_SERVER_BINARY, "--db", "sqlite:" + database, "--listen", "127.0.0.1:0",
-                                          "--signing-key-file", keyFile, "--levels-dir", levelsDir,
-                                          "--port-file", portFile, "--tls-cert", tls.serverCert, "--tls-key",
-                                          tls.serverKey, "--threads", "8", "--db-pool", "4"};
+    std::vector<std::string> arguments = {FLOE_SERVER_BINARY,
+                                          "--db",
+                                          "sqlite:" + database,
+                                          "--listen",
+                                          "127.0.0.1:0",
+                                          "--signing-key-file",
+                                          keyFile,
+                                          "--levels-dir",
+                                          levelsDir,
+                                          "--port-file",
+                                          portFile,
+                                          "--tls-cert",
+                                          tls.serverCert,
+                                          "--tls-key",
+                                          tls.serverKey,
+                                          "--threads",
+                                          "8",
+                                          "--db-pool",
+                                          "4"};
     const pid_t parent = ::getpid();
     pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");

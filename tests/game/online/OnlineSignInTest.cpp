@@ -50,7 +50,9 @@ protected:
         return *account;
     }
     // Waits for a signed-in account, pressing nothing.
-    bool SignedIn(BaseInfoRequest& account) { return StepUntil([&] { return account.AccountOK(); }); }
+    bool SignedIn(BaseInfoRequest& account) {
+        return StepUntil([&] { return account.AccountOK(); });
+    }
     static std::string TextAt(GameObject& box, const char* path) {
         GameObject* child = box.FindChild(path);
         Text* text = child ? child->GetComponent<Text>() : nullptr;
@@ -60,10 +62,14 @@ protected:
     // The reply text of a sign-in as this install, straight from the server.
     std::string RawSignInReply() {
         std::optional<std::string> text;
-        HttpFields identity{{"countryCode", ""}, {"displayName", "raw"}, {"oauthId", "raw-reader"},
-                            {"oauthType", "3"}, {"accessToken", *Device::InstallSecret()}};
-        Client().HttpPost(UrlHeader::Url(UrlHeader::HTTP_AUTH_URL), identity,
-                          [&](const HttpCommon::Result& result, const HttpCommon::Flag&) { text = result.value_or(""); });
+        HttpFields identity{{"countryCode", ""},
+                            {"displayName", "raw"},
+                            {"oauthId", "raw-reader"},
+                            {"oauthType", "3"},
+                            {"accessToken", *Device::InstallSecret()}};
+        Client().HttpPost(
+            UrlHeader::Url(UrlHeader::HTTP_AUTH_URL), identity,
+            [&](const HttpCommon::Result& result, const HttpCommon::Flag&) { text = result.value_or(""); });
         EXPECT_TRUE(StepUntil([&] { return text.has_value(); }));
         return text.value_or("");
     }
@@ -179,8 +185,11 @@ TEST_F(SignInTest, AReturningPlayerWhoseGameServiceFailsSeesTheErrorBoxAndKeepsT
 TEST_F(SignInTest, AnotherAccountErasesTheStoreFirstThenKeepsTheNewAccountsValues) {
     // The new account has energy on the server.
     std::optional<Http::AuthResult> direct;
-    HttpAuth().Request({{"countryCode", "ES"}, {"displayName", "x"}, {"oauthId", *Device::DeviceId()},
-                        {"oauthType", "3"}, {"accessToken", *Device::InstallSecret()}},
+    HttpAuth().Request({{"countryCode", "ES"},
+                        {"displayName", "x"},
+                        {"oauthId", *Device::DeviceId()},
+                        {"oauthType", "3"},
+                        {"accessToken", *Device::InstallSecret()}},
                        [&](const Http::AuthResult& r) { direct = r; });
     ASSERT_TRUE(StepUntil([&] { return direct.has_value(); }));
     ASSERT_TRUE(direct->status);
@@ -261,7 +270,9 @@ TEST_F(SignInTest, TheSignInReplyIsReadStrictlyAndTheGameInformationLeniently) {
     EXPECT_FALSE(strict.status) << "a number where a text belongs fails the sign-in";
     EXPECT_FALSE(strict.data);
 
-    nlohmann::json info = {{"status", true}, {"code", "0"}, {"message", "ok"},
+    nlohmann::json info = {{"status", true},
+                           {"code", "0"},
+                           {"message", "ok"},
                            {"data", {{"goalEnergy", 1000}, {"currentEnergy", "17"}, {"update", "yes"}}}};
     Http::GameInfoResult lenient = Http::ReadReply<Http::GameInfoResult>(info.dump(), JsonReading::LENIENT);
     EXPECT_TRUE(lenient.status);

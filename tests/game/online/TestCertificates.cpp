@@ -3,9 +3,9 @@
 #include <stdlib.h>
 
 #include <cstdlib>
-#include <system_error>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace floe::test {
 namespace {

@@ -7,8 +7,8 @@
 namespace floe::test {
 
 struct TestCertificates {
-    std::string caFile;        // trusted by the client under test
-    std::string otherCaFile;   // an authority that did not sign the server's certificate
+    std::string caFile;       // trusted by the client under test
+    std::string otherCaFile;  // an authority that did not sign the server's certificate
     std::string serverCert;
     std::string serverKey;
 

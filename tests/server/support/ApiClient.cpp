@@ -10,8 +10,9 @@
 #include <map>
 #include <stdexcept>
 
-ApiClient::ApiClient(int port, bool tls, const std::string& caFile)
-{
+namespace floe {
+
+ApiClient::ApiClient(int port, bool tls, const std::string& caFile) {
     const std::string scheme = tls ? "https://" : "http://";
     http = std::make_unique<httplib::Client>(scheme + "127.0.0.1:" + std::to_string(port));
     if (tls) {
@@ -25,11 +26,10 @@ ApiClient::ApiClient(int port, bool tls, const std::string& caFile)
 
 ApiClient::~ApiClient() = default;
 
-ApiClient::Reply ApiClient::Send(const std::string& path, const Fields& fields, const Options& options)
-{
+ApiClient::Reply ApiClient::Send(const std::string& path, const Fields& fields, const Options& options) {
     Fields all = fields;
-    const std::int64_t now
-        = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     all.emplace_back("gameVr", options.gameVersion);
     all.emplace_back("lang", "English");
     all.emplace_back("deviceId", "test-device");
@@ -55,13 +55,11 @@ ApiClient::Reply ApiClient::Send(const std::string& path, const Fields& fields, 
     return PostRaw(path, body);
 }
 
-nlohmann::json ApiClient::Call(const std::string& path, const Fields& fields)
-{
+nlohmann::json ApiClient::Call(const std::string& path, const Fields& fields) {
     return Send(path, fields, Options{}).body;
 }
 
-ApiClient::Reply ApiClient::PostRaw(const std::string& path, const std::string& body)
-{
+ApiClient::Reply ApiClient::PostRaw(const std::string& path, const std::string& body) {
     auto result = http->Post(path.c_str(), body, "application/json;charset=UTF-8");
     if (!result) {
         throw std::runtime_error("no reply for " + path + ": " + httplib::to_string(result.error()));
@@ -69,8 +67,7 @@ ApiClient::Reply ApiClient::PostRaw(const std::string& path, const std::string& 
     return Reply{result->status, nlohmann::json::parse(result->body, nullptr, false)};
 }
 
-ApiClient::Reply ApiClient::Get(const std::string& path)
-{
+ApiClient::Reply ApiClient::Get(const std::string& path) {
     auto result = http->Get(path.c_str());
     if (!result) {
         throw std::runtime_error("no reply for " + path);
@@ -78,11 +75,12 @@ ApiClient::Reply ApiClient::Get(const std::string& path)
     return Reply{result->status, nlohmann::json::parse(result->body, nullptr, false)};
 }
 
-Player ApiClient::SignIn(const std::string& oauthId, const std::string& secret, const std::string& country)
-{
-    const nlohmann::json reply = Call("/api/sign-oauth.api",
-        {{"countryCode", country}, {"displayName", oauthId}, {"oauthId", oauthId}, {"oauthType", "3"},
-            {"accessToken", secret}});
+Player ApiClient::SignIn(const std::string& oauthId, const std::string& secret, const std::string& country) {
+    const nlohmann::json reply = Call("/api/sign-oauth.api", {{"countryCode", country},
+                                                              {"displayName", oauthId},
+                                                              {"oauthId", oauthId},
+                                                              {"oauthType", "3"},
+                                                              {"accessToken", secret}});
     if (!reply.value("status", false)) {
         throw std::runtime_error("sign-in failed: " + reply.dump());
     }
@@ -90,15 +88,16 @@ Player ApiClient::SignIn(const std::string& oauthId, const std::string& secret, 
     return Player{data.at("uid").get<int>(), data.at("token").get<std::string>(), data};
 }
 
-nlohmann::json ApiClient::Upload(const Player& player, const nlohmann::json& records)
-{
-    return Call("/api/user-uploadDetail.api",
-        {{"uid", std::to_string(player.uid)}, {"token", player.token}, {"data", records.empty() ? "" : records.dump()}});
+nlohmann::json ApiClient::Upload(const Player& player, const nlohmann::json& records) {
+    return Call("/api/user-uploadDetail.api", {{"uid", std::to_string(player.uid)},
+                                               {"token", player.token},
+                                               {"data", records.empty() ? "" : records.dump()}});
 }
 
 nlohmann::json ApiClient::Record(const std::string& level, std::int64_t energy, std::int64_t position,
-    const std::string& timeStamp, int roleId, const std::string& op)
-{
-    return nlohmann::json{{"energy", energy}, {"position", position}, {"config", level}, {"energyPosition", ""},
-        {"op", op}, {"version", "1.0.0"}, {"timeStamp", timeStamp}, {"roleId", roleId}};
+                                 const std::string& timeStamp, int roleId, const std::string& op) {
+    return nlohmann::json{{"energy", energy}, {"position", position}, {"config", level},        {"energyPosition", ""},
+                          {"op", op},         {"version", "1.0.0"},   {"timeStamp", timeStamp}, {"roleId", roleId}};
 }
+
+}  // namespace floe

@@ -1,43 +1,55 @@
 #include "ServerProcess.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
+
+namespace floe {
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
+std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<ServerProcess> ServerProcess::Start(const Options& options)
-{
+std::unique_ptr<ServerProcess> ServerProcess::Start(const Options& options) {
     const std::string keyFile = options.folder + "/signing.key";
     const std::string portFile = options.folder + "/port";
     const std::string logFile = options.folder + "/server.log";
-    std::remove(portFile.c_str()); // left by an earlier server in the same folder
+    std::remove(portFile.c_str());  // left by an earlier server in the same folder
     {
         std::ofstream key(keyFile, std::ios::trunc);
         key << SIGNING_KEY << "\n";
     }
     ::chmod(keyFile.c_str(), 0600);
-    std::vector<std::string> arguments = {FLOE_SERVER_BINARY, "--db", options.databaseUrl, "--listen", "127.0.0.1:0",
-        "--signing-key-file", keyFile, "--levels-dir", FLOE_TEST_FIXTURES "/levels", "--port-file", portFile,
-        "--threads", "32", "--db-pool", "8"};
+    std::vector<std::string> arguments = {FLOE_SERVER_BINARY,
+                                          "--db",
+                                          options.databaseUrl,
+                                          "--listen",
+                                          "127.0.0.1:0",
+                                          "--signing-key-file",
+                                          keyFile,
+                                          "--levels-dir",
+                                          FLOE_TEST_FIXTURES "/levels",
+                                          "--port-file",
+                                          portFile,
+                                          "--threads",
+                                          "32",
+                                          "--db-pool",
+                                          "8"};
     if (!options.configJson.empty()) {
         const std::string configFile = options.folder + "/config.json";
         std::ofstream config(configFile, std::ios::trunc);
@@ -83,13 +95,9 @@ std::unique_ptr<ServerProcess> ServerProcess::Start(const Options& options)
     throw std::runtime_error("floe-server did not start in time:\n" + ReadAll(logFile));
 }
 
-ServerProcess::~ServerProcess()
-{
-    Stop();
-}
+ServerProcess::~ServerProcess() { Stop(); }
 
-bool ServerProcess::Stop()
-{
+bool ServerProcess::Stop() {
     if (pid <= 0) {
         return false;
     }
@@ -108,7 +116,6 @@ bool ServerProcess::Stop()
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::string ServerProcess::LogText() const
-{
-    return ReadAll(logFile);
-}
+std::string ServerProcess::LogText() const { return ReadAll(logFile); }
+
+}  // namespace floe

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+namespace floe {
+
 class ServerProcess {
 public:
     static constexpr const char* SIGNING_KEY = "Fl0eTestKey12345";
 
     struct Options {
         std::string databaseUrl;
-        std::string folder;     // for the key, config, port and log files
-        std::string configJson; // merged over the defaults; empty for none
-        std::string certFile;   // TLS when set
+        std::string folder;      // for the key, config, port and log files
+        std::string configJson;  // merged over the defaults; empty for none
+        std::string certFile;    // TLS when set
         std::string keyFile;
         std::vector<std::string> extraArguments;
     };
@@ -35,3 +37,5 @@ private:
     int port;
     std::string logFile;
 };
+
+}  // namespace floe

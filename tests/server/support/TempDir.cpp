@@ -5,8 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
-TempDir::TempDir()
-{
+namespace floe {
+
+TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "floe-server-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         throw std::runtime_error("mkdtemp failed");
@@ -14,14 +15,14 @@ TempDir::TempDir()
     path = pattern;
 }
 
-TempDir::~TempDir()
-{
+TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
 }
 
-void TempDir::Write(const std::string& name, const std::string& text) const
-{
+void TempDir::Write(const std::string& name, const std::string& text) const {
     std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
     out << text;
 }
+
+}  // namespace floe

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace floe {
+
 class TempDir {
 public:
     TempDir();
@@ -17,3 +19,5 @@ public:
 private:
     std::string path;
 };
+
+}  // namespace floe

@@ -1,20 +1,21 @@
 #include "TestDatabase.h"
 
-#include <pqxx/pqxx>
 #include <sqlite3.h>
+#include <pqxx/pqxx>
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <stdexcept>
-#include <unistd.h>
+
+namespace floe {
 
 namespace {
 
 class SqliteTestDatabase : public TestDatabase {
 public:
     explicit SqliteTestDatabase(std::string path) : path(std::move(path)) {}
-    ~SqliteTestDatabase() override
-    {
+    ~SqliteTestDatabase() override {
         if (db) {
             sqlite3_close(db);
         }
@@ -22,8 +23,7 @@ public:
 
     std::string Url() const override { return "sqlite:" + path; }
 
-    std::int64_t QueryInt(const std::string& sql) override
-    {
+    std::int64_t QueryInt(const std::string& sql) override {
         Open();
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
@@ -37,8 +37,7 @@ public:
         return value;
     }
 
-    void Execute(const std::string& sql) override
-    {
+    void Execute(const std::string& sql) override {
         Open();
         char* message = nullptr;
         if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
@@ -49,8 +48,7 @@ public:
     }
 
 private:
-    void Open()
-    {
+    void Open() {
         if (!db && sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
             throw std::runtime_error("cannot open " + path);
         }
@@ -63,15 +61,13 @@ private:
 
 class PgTestDatabase : public TestDatabase {
 public:
-    PgTestDatabase(std::string socket, std::string name) : socket(std::move(socket)), name(std::move(name))
-    {
+    PgTestDatabase(std::string socket, std::string name) : socket(std::move(socket)), name(std::move(name)) {
         pqxx::connection admin(Connection("postgres"));
         pqxx::nontransaction work(admin);
         work.exec("CREATE DATABASE " + this->name);
     }
 
-    ~PgTestDatabase() override
-    {
+    ~PgTestDatabase() override {
         connection.reset();
         try {
             pqxx::connection admin(Connection("postgres"));
@@ -84,27 +80,23 @@ public:
 
     std::string Url() const override { return "postgresql:///" + name + "?host=" + socket + "&user=floe"; }
 
-    std::int64_t QueryInt(const std::string& sql) override
-    {
+    std::int64_t QueryInt(const std::string& sql) override {
         pqxx::nontransaction work(Open());
         const pqxx::result rows = work.exec(sql);
         return rows.empty() || rows[0][0].is_null() ? 0 : rows[0][0].as<std::int64_t>();
     }
 
-    void Execute(const std::string& sql) override
-    {
+    void Execute(const std::string& sql) override {
         pqxx::nontransaction work(Open());
         work.exec(sql);
     }
 
 private:
-    std::string Connection(const std::string& database) const
-    {
+    std::string Connection(const std::string& database) const {
         return "host=" + socket + " user=floe dbname=" + database;
     }
 
-    pqxx::connection& Open()
-    {
+    pqxx::connection& Open() {
         if (!connection) {
             connection = std::make_unique<pqxx::connection>(Connection(name));
         }
@@ -116,10 +108,9 @@ private:
     std::unique_ptr<pqxx::connection> connection;
 };
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<TestDatabase> TestDatabase::Create(Backend backend, const std::string& folder)
-{
+std::unique_ptr<TestDatabase> TestDatabase::Create(Backend backend, const std::string& folder) {
     if (backend == Backend::SQLITE) {
         return std::make_unique<SqliteTestDatabase>(folder + "/floe.sqlite");
     }
@@ -132,7 +123,6 @@ std::unique_ptr<TestDatabase> TestDatabase::Create(Backend backend, const std::s
     return std::make_unique<PgTestDatabase>(socket, name);
 }
 
-std::string BackendName(Backend backend)
-{
-    return backend == Backend::SQLITE ? "Sqlite" : "Postgres";
-}
+std::string BackendName(Backend backend) { return backend == Backend::SQLITE ? "Sqlite" : "Postgres"; }
+
+}  // namespace floe

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace floe {
+
 enum class Backend { SQLITE, POSTGRESQL };
 
 class TestDatabase {
@@ -24,7 +26,6 @@ public:
 std::string BackendName(Backend backend);
 
 // Names the backend in test names and failure messages.
-inline void PrintTo(Backend backend, std::ostream* out)
-{
-    *out << BackendName(backend);
-}
+inline void PrintTo(Backend backend, std::ostream* out) { *out << BackendName(backend); }
+
+}  // namespace floe
