@@ -146,10 +146,24 @@ void Hero::ReStart() {
 void Hero::OnCollisionEnter(const Collision& collision) {
     const Collider* touched = collision.otherCollider;
     Platform* piece = Platform::Of(touched);
+    if (!piece) return;
+    ContactCheck(*piece);
     // Hazards kill through their own contact; a side wall is met, not landed on; the column
     // the hero hops from may be brushed on the way down a deep drop.
-    if (!piece || Platform::IsHazard(touched) || Platform::IsSideWall(touched) || Platform::IsTakeOff(*piece)) return;
-    if (pendingCount < MAX_PENDING) pending[pendingCount++] = Handle<Platform>(piece);
+    if (Platform::IsHazard(touched) || Platform::IsSideWall(touched) || Platform::IsTakeOff(*piece)) return;
+    QueueLanding(*piece);
+}
+
+void Hero::ContactCheck(Platform& piece) {
+    blInit = true;
+    Y1Y2Offset(piece);
+}
+
+void Hero::QueueLanding(Platform& piece) {
+    // Two standable pieces at one step of a column are touched together: one landing.
+    for (int i = 0; i < pendingCount; ++i)
+        if (const Platform* queued = pending[i].Get(); queued && queued->index == piece.index) return;
+    if (pendingCount < MAX_PENDING) pending[pendingCount++] = Handle<Platform>(&piece);
 }
 
 void Hero::FixedUpdate() { TakeLandings(); }
@@ -168,8 +182,6 @@ void Hero::TakeLandings() {
 }
 
 void Hero::Landing(Platform& piece) {
-    blInit = true;
-    Y1Y2Offset(piece);
     if (!isGameBegin || isGameOver) return;
     PlatformPool* pool = PlatformPool::Existing();
     if (!pool) return;

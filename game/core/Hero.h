@@ -71,6 +71,11 @@ public:
     // The hero on this object or a parent, or nullptr.
     static Hero* Of(GameObject* object);
 
+    // Every contact with a piece, before anything else: the hero stands on something (blInit)
+    // and the height check runs. The pieces whose own handling depends on the run's state call
+    // it first; a second call for the same contact changes nothing (lastY is the hero's y).
+    void ContactCheck(Platform& piece);
+
     Vec2 HeroSpeed(int index) const;
     void PlatformPositionUP(bool isUp);
     void DoubleTap();
@@ -128,6 +133,7 @@ private:
         int icicle = -1;  // the step of the column's last kind-9 icicle
     };
 
+    void QueueLanding(Platform& piece);
     void TakeLandings();
     void Landing(Platform& piece);
     void Y1Y2Offset(Platform& piece);

@@ -79,6 +79,7 @@ void ShatterIce::ToAibing(bool blFaguan) {
 
 void ShatterIce::OnCollisionEnter(const Collision& collision) {
     Hero* hero = Hero::Of(collision.other);
+    if (hero && piece) hero->ContactCheck(*piece);
     if (!hero || hero->IsGameOver() || !piece || piece->preOperation || blPlay) return;
     if (Platform::IsTakeOff(*piece)) return;
     Shatter(hero->Object());
