@@ -15,6 +15,7 @@
 #include "IDS.h"
 #include "Platform.h"
 #include "PlatformPool.h"
+#include "ReliveLink.h"
 #include "RunLink.h"
 #include "ShatterIce.h"
 #include "TrapBottom.h"
@@ -32,7 +33,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/screens/Relive.h"
 #include "game/store/PrefsManager.h"
 
 namespace floe {
@@ -574,7 +574,7 @@ void Hero::ReliveShow() {
         return;
     }
     // Without an offer panel a relive cannot be taken: the run ends as declined.
-    Relive* offer = Relive::Existing();
+    ReliveLink* offer = ReliveLink::Current();
     if (!offer) {
         ReliveCancel();
         return;
@@ -660,7 +660,7 @@ void Hero::RestartGame() {
     if (Distance* distance = Distance::Existing()) distance->ReStart();
     if (TutorialLink* guide = TutorialLink::Current()) guide->ReStart();
     if (AudioLink* audio = AudioLink::Current()) audio->InitAudio(0);
-    if (Relive* offer = Relive::Existing()) offer->ReStart();
+    if (ReliveLink* offer = ReliveLink::Current()) offer->ReStart();
 }
 
 // ---- relive ----
