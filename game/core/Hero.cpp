@@ -202,7 +202,7 @@ void Hero::Landing(Platform& piece) {
         animator->Play("Idle");
         animator->SetTrigger("ReStart");
     }
-    if (TriggerLine* line = TriggerLine::Existing()) line->Reset();
+    if (TriggerLine* line = TriggerLine::Existing()) line->Reset(currentIndex);
     if (TutorialLink* guide = TutorialLink::Current()) guide->InitGuide(currentIndex + forewardNum);
     pool->HeroPosition(currentIndex);
     if (Distance* distance = Distance::Existing()) distance->InceDistance(1);
@@ -679,13 +679,17 @@ void Hero::GameRelive() {
 }
 
 void Hero::ReliveSet(int reliveIndex) {
-    currentIndex = reliveIndex;
-    StandReady({vecHero.x + float(currentIndex - startIndex) * GameController::platformWidth, vecHero.y, vecHero.z});
+    StandOn(reliveIndex);
     if (Energy* energy = Energy::Existing()) energy->Relive(currentIndex);
     operation.erase(operation.lower_bound(currentIndex + forewardNum), operation.end());
     if (AudioLink* audio = AudioLink::Current())
         audio->InitAudio(float(currentIndex - startIndex) * GameController::platformT);
     isGameBegin = false;
+}
+
+void Hero::StandOn(int column) {
+    currentIndex = column;
+    StandReady({vecHero.x + float(column - startIndex) * GameController::platformWidth, vecHero.y, vecHero.z});
 }
 
 void Hero::StandReady(Vec3 at) {

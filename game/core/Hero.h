@@ -47,9 +47,6 @@ public:
     // Column -> the action codes made on it, in order.
     using OperationRecord = std::map<int, std::vector<int>>;
 
-    // The column the hero stands on or last landed on.
-    static inline int currentIndex = startIndex;
-
     // Scene settings.
     bool autoPlay = false;
     float delayTime = 0;                   // seconds between the first hop and the music
@@ -103,6 +100,12 @@ public:
     // distance x 100 / (columns - 3): how far the run got, in percent.
     static float Progress(int distance, int platLength);
 
+    // The column the hero stands on or last landed on.
+    int CurrentIndex() const { return currentIndex; }
+    // Stands the hero ready on `column` (colliders on, model idle, lastY 0), as a relive does on
+    // its pillar; it comes to stand there in the next physics steps.
+    void StandOn(int column);
+
     int RoleId() const { return roleId; }
     GameObject* RoleModel() const;
     BearDie* Death() const;
@@ -152,6 +155,7 @@ private:
     // Standing, colliders on, model shown and idle, no death showing, at `at`.
     void StandReady(Vec3 at);
 
+    int currentIndex = startIndex;
     Rigidbody* body = nullptr;
     BoxCollider* boxCollider = nullptr;
     BoxCollider* blankArea = nullptr;

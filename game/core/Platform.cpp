@@ -37,7 +37,7 @@ bool Platform::IsHazard(const Collider* collider) {
 
 bool Platform::IsTakeOff(const Platform& piece) {
     Hero* hero = Hero::Existing();
-    return hero && hero->IsGameBegin() && !hero->IsGameOver() && piece.index == Hero::currentIndex;
+    return hero && hero->IsGameBegin() && !hero->IsGameOver() && piece.index == hero->CurrentIndex();
 }
 
 void Platform::OnCollisionEnter(const Collision& collision) {

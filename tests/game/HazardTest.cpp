@@ -73,7 +73,7 @@ TEST_F(HazardTest, UndefusedTrapsAndIciclesKill) {
         ASSERT_TRUE(StartRun());
         ASSERT_TRUE(RunToEnd(200)) << c.what;
         EXPECT_EQ(TheHero()->EndedBy(), DIE_COLLISION) << c.what;
-        EXPECT_EQ(Hero::currentIndex, 3) << c.what << ": the hazard's contact is no landing";
+        EXPECT_EQ(TheHero()->CurrentIndex(), 3) << c.what << ": the hazard's contact is no landing";
     }
 }
 
