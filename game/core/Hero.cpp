@@ -23,8 +23,6 @@
 #include "TriggerLine.h"
 #include "TutorialLink.h"
 #include "WeatherLink.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/Armature.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -90,10 +88,8 @@ void Hero::Awake() {
     boxCollider = Object().GetComponent<BoxCollider>();
     blankArea = Object().ChildComponent<BoxCollider>("blank_area");
     roleId = PrefsManager::GetCharacter();
-    MakeRoleModel();
-    // Role 4's win animation is drawn squeezed; its skeleton makes up for it.
-    if (GameObject* win = Object().FindChild("Win"); win && roleId == 4)
-        win->GetTransform().localScale = {0.4f, 0.43f, 1};
+    model.Make(Object(), roleId, roleModels, fallPictures);
+    win.Prepare(Object(), roleId);
     vecHero = GetTransform().Position();
     ReStart();
     if (AudioLink* audio = AudioLink::Current()) audio->InitAudio(0);
@@ -107,24 +103,11 @@ void Hero::Start() {
     }
 }
 
-void Hero::MakeRoleModel() {
-    const size_t role = size_t(roleId - 1);
-    const Prefab* model = role < roleModels.size() ? &roleModels[role] : nullptr;
-    if (!model || !model->Valid()) {
-        Log::Warning("hero: no model for role " + std::to_string(roleId));
-        model = roleModels.empty() ? nullptr : &roleModels.front();
-    }
-    GameObject* copy = model && model->Valid() ? model->Instantiate(&GetTransform()) : nullptr;
-    animator = copy ? copy->GetComponentInChildren<Animator>(true) : nullptr;
-    auto* sprite = Object().ChildComponent<SpriteRenderer>("FallDownDie");
-    if (sprite && role < fallPictures.size()) sprite->picture.Set(fallPictures[role]);
-}
-
-GameObject* Hero::RoleModel() const { return animator ? &animator->Object() : nullptr; }
+GameObject* Hero::RoleModel() const { return model.Object(); }
 
 BearDie* Hero::Death() const { return death.Get(); }
 
-Armature* Hero::Win() const { return armatureComponent.Get(); }
+Armature* Hero::Win() const { return win.Get(); }
 
 void Hero::ReStart() {
     isGameBegin = isGameOver = false;
@@ -134,8 +117,7 @@ void Hero::ReStart() {
     // A restart inside the win's wait for its result must not show that result on the new run.
     if (resultCall) Engine::Current().Calls().Cancel(resultCall);
     resultCall = 0;
-    if (Armature* win = armatureComponent.Get()) win->Stop();
-    ShowChild(Object(), "Win", false);
+    win.Stop();
     if (Energy* energy = Energy::Existing()) energy->ReStart();
     operation.clear();
     landings = 0;
@@ -198,10 +180,7 @@ void Hero::Landing(Platform& piece) {
         body->SetVelocity({0, 0});
         body->SetVelocity(HeroSpeed(currentIndex));
     }
-    if (animator && currentIndex % 2 == 0) {
-        animator->Play("Idle");
-        animator->SetTrigger("ReStart");
-    }
+    if (currentIndex % 2 == 0) model.Idle();
     if (TriggerLine* line = TriggerLine::Existing()) line->Reset(currentIndex);
     if (TutorialLink* guide = TutorialLink::Current()) guide->InitGuide(currentIndex + forewardNum);
     pool->HeroPosition(currentIndex);
@@ -518,7 +497,7 @@ void Hero::GameStart() {
     if (isGameBegin || isGameOver) return;
     if (body) body->SetVelocity(HeroSpeed(currentIndex));
     isGameBegin = true;
-    if (animator) animator->SetBool("Trigger", true);
+    model.StartHopping();
     Engine::Current().Calls().Delay(
         delayTime,
         [] {
@@ -536,12 +515,12 @@ void Hero::HeroDie(DieType type) {
     for (int i = 1; i <= 3; ++i) DisableTip(currentIndex + i);
     if (AudioLink* audio = AudioLink::Current()) audio->PlayFail();
 
-    if (animator) animator->speed = 0;
+    model.Freeze();
     if (boxCollider) boxCollider->SetEnabled(false);
     if (blankArea) blankArea->SetEnabled(false);
-    GameObject* model = RoleModel();
-    Vec3 at = model ? model->GetTransform().Position() : GetTransform().Position();
-    if (type == DIE_COLLISION && model) model->SetActive(false);
+    GameObject* shown = RoleModel();
+    Vec3 at = shown ? shown->GetTransform().Position() : GetTransform().Position();
+    if (type == DIE_COLLISION) model.Hide();
     if (BearDie* d = death.Get()) {
         d->Object().SetActive(true);
         d->Play(body, at, type);
@@ -605,11 +584,7 @@ void Hero::ShowR1() {
     PlatformPool* pool = PlatformPool::Existing();
     Distance* distance = Distance::Existing();
     float progress = Progress(distance ? distance->Number() : 0, pool ? pool->PlatLength() : 0);
-    if (Armature* win = armatureComponent.Get(); win && win->IsPlaying()) {
-        win->Stop();
-        ShowChild(Object(), "Win", false);
-        progress = 100;
-    }
+    if (win.StopIfPlaying()) progress = 100;
     if (run) run->ShowResult(progress);
     if (body) body->SetType(BodyType::STATIC);
     if (WeatherLink* weather = WeatherLink::Current()) weather->Reset();
@@ -622,33 +597,12 @@ void Hero::HeroSuccess() {
     SaveRun();
     if (AudioLink* audio = AudioLink::Current()) audio->PlayWin();
     if (body) body->SetVelocity({0, 0});
-    if (animator) animator->speed = 0;
-    if (GameObject* model = RoleModel()) model->SetActive(false);
-    ShowWin();
+    model.Freeze();
+    model.Hide();
+    win.Play();
     resultCall = Engine::Current().Calls().Delay(
         RESULT_DELAY, [this] { ShowResult(); }, this);
     if (RunLink* run = RunLink::Current()) run->GameOver(true);
-}
-
-void Hero::ShowWin() {
-    GameObject* host = Object().FindChild("Win");
-    if (!host) return;
-    if (!armatureComponent.Get() && !winTried) {
-        winTried = true;
-        std::string name = "win" + std::to_string(roleId);
-        auto* armature = host->AddComponent<Armature>();
-        if (Status loaded = armature->Load("Skeletal/" + name + "/" + name + "_ske", WIN_SCALE); loaded) {
-            armatureComponent = Handle<Armature>(armature);
-        } else {
-            Log::Warning("win animation: " + loaded.ErrorMessage());
-            host->DestroyComponent(armature);
-        }
-    }
-    Armature* win = armatureComponent.Get();
-    if (!win) return;
-    host->GetTransform().localPosition = {0, 0, 0};
-    host->SetActive(true);
-    win->Play("Play");
 }
 
 void Hero::RestartGame() {
@@ -703,13 +657,7 @@ void Hero::StandReady(Vec3 at) {
     lastY = 0;
     if (boxCollider) boxCollider->SetEnabled(true);
     if (blankArea) blankArea->SetEnabled(true);
-    if (animator) {
-        animator->Object().SetActive(true);
-        animator->speed = 1;
-        animator->SetBool("Trigger", false);
-        animator->Play("Idle");
-        animator->SetTrigger("ReStart");
-    }
+    model.StandReady();
     ShowChild(Object(), "FallDownDie", false);
     if (BearDie* d = death.Get()) d->Stop();
     pendingCount = 0;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "GameController.h"
+#include "RoleModel.h"
+#include "WinAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
@@ -20,7 +22,6 @@
 
 namespace floe {
 
-class Animator;
 class Armature;
 class BearDie;
 class BoxCollider;
@@ -54,7 +55,6 @@ public:
     std::vector<Prefab> roleModels;        // the model of each role (1 to 4), made as the hero's child
     std::vector<PictureRef> fallPictures;  // each role's picture on "FallDownDie"
 
-    static constexpr float WIN_SCALE = 0.01f;    // skeleton units of the win animation
     static constexpr float RESULT_DELAY = 2.0f;  // seconds from success to the result
     static constexpr float TEST_RETURN_DELAY = 1.0f;
 
@@ -147,10 +147,8 @@ private:
     MaxHeight GetMaxHeight(int column) const;
     std::vector<Platform*>* Column(int column) const;
     void ShowHalo(bool right, bool left, bool effect) const;
-    void ShowWin();
     void ShowR1();
     void SaveRun();
-    void MakeRoleModel();
     void ReliveSet(int reliveIndex);
     // Standing, colliders on, model shown and idle, no death showing, at `at`.
     void StandReady(Vec3 at);
@@ -159,11 +157,10 @@ private:
     Rigidbody* body = nullptr;
     BoxCollider* boxCollider = nullptr;
     BoxCollider* blankArea = nullptr;
-    Animator* animator = nullptr;
+    floe::RoleModel model;
+    WinAnimation win;
     int roleId = 1;
     Handle<BearDie> death;
-    Handle<Armature> armatureComponent;
-    bool winTried = false;  // a missing win animation is reported once, not at every success
     CallId resultCall = 0;
     Vec3 vecHero;
     float lastY = 0;
