@@ -4,13 +4,13 @@
 #include <set>
 
 #include "GameController.h"
-#include "IDS.h"
 #include "JsonManager.h"
 #include "LevelCheck.h"
 #include "LevelFile.h"
 #include "LevelManager.h"
 #include "LevelSolver.h"
 #include "LevelSolverPlayer.h"
+#include "common/rules/PieceKind.h"
 #include "engine/core/Resources.h"
 #include "game/online/RunTimeControl.h"
 
@@ -98,11 +98,10 @@ void CountActions(const LevelSolverPlan& plan, const PlatGrid& grid, LevelSolver
     // An icicle's tip hangs just below the walking surface of its own step, so over a piece laid
     // at that step or higher it sits inside the piece's top.
     for (const auto& entries : grid) {
-        LevelSolverColumn column = LevelSolverRules::Build(entries);
-        LevelSolverRules::MoveOffsets(column);
-        for (const LevelSolverPiece& p : column)
-            if (p.kind == IDS::CLEARABLE_TRAP_TOP && p.height <= LevelSolverRules::StandHeight(column))
-                ++f.iciclesBuried;
+        RulesColumn column = PieceColumn::Of(entries);
+        ColumnRules::MoveOffsets(column);
+        for (const RulesPiece& p : column)
+            if (p.kind == IDS::CLEARABLE_TRAP_TOP && p.height <= ColumnRules::StandHeight(column)) ++f.iciclesBuried;
     }
 }
 

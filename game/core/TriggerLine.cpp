@@ -1,9 +1,9 @@
 #include "TriggerLine.h"
 
 #include "Hero.h"
-#include "IDS.h"
 #include "Platform.h"
 #include "PlatformPool.h"
+#include "common/rules/PieceKind.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
