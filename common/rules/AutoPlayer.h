@@ -25,7 +25,7 @@ public:
     // again for ever, and restarts that go on to the next piece afterwards multiply with the
     // pieces. Both the depth and the restarts of one landing are bounded.
     static constexpr int MAX_DEPTH = 16;
-    static constexpr int MAX_STARTS = 256;
+    static constexpr int MAX_STARTS = 4 * MAX_DEPTH;
 
     static Moves Play(Sight sight);
 
