@@ -39,7 +39,7 @@ OutcomeKey KeyOf(const RulesColumn& column, int height, uint32_t seen) {
     std::vector<std::pair<int, int>> parts;
     for (size_t i = 0; i < column.size(); ++i) {
         const RulesPiece& p = column[i];
-        if (p.kind == IDS::TRAP_TOP || p.kind == IDS::CLEARABLE_TRAP_TOP) parts.push_back({-1, p.height});
+        if (PieceKind::Of(p.kind).icicle) parts.push_back({-1, p.height});
         if (seen >> i & 1) parts.push_back({int(i), p.height});
     }
     return {height, parts};

@@ -18,8 +18,9 @@ namespace floe {
 namespace {
 
 // The kinds the report counts: what the player acts on and what can kill.
-bool Counted(int kind) {
-    return kind != IDS::BINGMIAN && kind != IDS::XUANBING && kind != IDS::ENERGY && kind != IDS::END;
+bool Counted(int id) {
+    const PieceKind& kind = PieceKind::Of(id);
+    return kind.raisable || kind.Hazard() || kind.icicle;
 }
 
 const LevelSolverStep* StepAt(const LevelSolverPlan& plan, int column) {
@@ -101,7 +102,8 @@ void CountActions(const LevelSolverPlan& plan, const PlatGrid& grid, LevelSolver
         RulesColumn column = PieceColumn::Of(entries);
         ColumnRules::MoveOffsets(column);
         for (const RulesPiece& p : column)
-            if (p.kind == IDS::CLEARABLE_TRAP_TOP && p.height <= ColumnRules::StandHeight(column)) ++f.iciclesBuried;
+            if (PieceKind::Of(p.kind).defuse == Defuse::BREAK && p.height <= ColumnRules::StandHeight(column))
+                ++f.iciclesBuried;
     }
 }
 

@@ -57,13 +57,25 @@ void ShowChild(GameObject& object, const char* path, bool show) {
     if (GameObject* child = object.FindChild(path)) child->SetActive(show);
 }
 
-// A tutorial hint's height above its entry's step, kept clear of the piece after its action.
+// A tutorial hint's height above its entry's step, kept clear of the piece after its action:
+// above a raised piece's new top, below a broken icicle's fall.
+constexpr float HINT_RISE = 1.8f;
+constexpr float HINT_RISE_ICICLE = 1.9f;
+constexpr float HINT_RISE_BREAKING_ICE = 1.5f;
+constexpr float ICICLE_FALL = 1.2f;
+constexpr float RAISED_STEP = 1.0f;
+
 float HintRaise(const std::string& added) {
-    if (added == "TrapTop") return 1.9f + 1.2f;
-    if (added == "BrokenIce") return 1.5f;
-    if (added == "Up") return 1.8f + 1.0f;
-    return 1.8f;
+    if (added == "TrapTop") return HINT_RISE_ICICLE + ICICLE_FALL;
+    if (added == "BrokenIce") return HINT_RISE_BREAKING_ICE;
+    if (added == "Up") return HINT_RISE + RAISED_STEP;
+    return HINT_RISE;
 }
+
+// Room made up front in every column: most hold no more pieces.
+constexpr size_t PIECES_PER_COLUMN = 4;
+// The columns progress does not count: the two before the start pillar and the end.
+constexpr int UNCOUNTED_COLUMNS = 3;
 
 }  // namespace
 
@@ -125,7 +137,7 @@ void PlatformPool::Init(From from) {
         platLength = int(plats.size());
         // One list per column of the level, made here, so that a landing never allocates.
         platforms.resize(size_t(platLength));
-        for (auto& column : platforms) column.reserve(4);
+        for (auto& column : platforms) column.reserve(PIECES_PER_COLUMN);
     }
     if (!guideMode) Rate(from);
     int last = std::min(startIndex + showLength, platLength);
@@ -283,7 +295,7 @@ Platform* PlatformPool::PlatformType(int height, int id, int i, int offsetHeight
             piece = GetInstance(kind.pool, shatterIceNoBreak);
             if (ShatterIce* ice = piece ? piece->GetComponent<ShatterIce>() : nullptr) {
                 if (kind.disguised) {
-                    ice->ToAibing(false);  // looks solid until the hero comes near
+                    ice->ToAibing(ShatterIce::Glow::OFF);  // looks solid until the hero comes near
                 } else {
                     ice->ToSuibing();
                 }
@@ -436,7 +448,7 @@ void PlatformPool::Rate(From from) {
 }
 
 GameObject* PlatformPool::PlaceMarker(GameObject* marker, const Prefab& prefab, float fraction) {
-    int column = int(std::ceil(float(platLength - 3) * fraction)) + 2;
+    int column = int(std::ceil(float(platLength - UNCOUNTED_COLUMNS) * fraction)) + GameController::startIndex;
     if (column < 0 || column >= platLength || plats[size_t(column)].empty()) return marker;
     if (!marker) marker = prefab.Instantiate(&platObjects->GetTransform());
     if (!marker) return nullptr;

@@ -42,7 +42,7 @@ Platform* LastStar(const std::vector<Platform*>& pieces) {
 void PlayDefuse(Platform& piece) {
     switch (PieceKind::Of(piece.platformType).defuse) {
         case Defuse::SOLIDIFY:
-            if (auto* ice = piece.Object().GetComponent<ShatterIce>()) ice->ToAibing(true);
+            if (auto* ice = piece.Object().GetComponent<ShatterIce>()) ice->ToAibing(ShatterIce::Glow::ON);
             break;
         case Defuse::SPRING:
             if (TrapBottom* trap = TrapOf(piece)) trap->Play();
