@@ -24,10 +24,10 @@ public:
     // Puts `values` (read from `pieces`, then changed by a rule) back on the pieces: a piece
     // moves by the steps its height changed.
     static void Write(const RulesColumn& values, const std::vector<Platform*>& pieces);
-    // Moves the piece `steps` height steps.
-    static void MoveSteps(Platform& piece, int steps);
 
 private:
+    static void MoveSteps(Platform& piece, int steps);
+
     RulesColumn values;
 };
 
