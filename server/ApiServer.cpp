@@ -55,14 +55,14 @@ ApiServer::ApiServer(const ServiceContext& context, const RequestGate& gate, int
 
 ApiServer::~ApiServer() = default;
 
-std::variant<int, std::string> ApiServer::Bind(const std::string& host, int port, const std::string& certFile,
-                                               const std::string& keyFile) {
+Result<int> ApiServer::Bind(const std::string& host, int port, const std::string& certFile,
+                            const std::string& keyFile) {
     if (certFile.empty()) {
         http = std::make_unique<httplib::Server>();
     } else {
         auto secure = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
         if (!secure->is_valid()) {
-            return "cannot use the TLS certificate " + certFile + " with key " + keyFile;
+            return Error{"cannot use the TLS certificate " + certFile + " with key " + keyFile};
         }
         http = std::move(secure);
     }
@@ -81,10 +81,10 @@ std::variant<int, std::string> ApiServer::Bind(const std::string& host, int port
     if (port == 0) {
         bound = http->bind_to_any_port(host);
         if (bound <= 0) {
-            return "cannot listen on " + host;
+            return Error{"cannot listen on " + host};
         }
     } else if (!http->bind_to_port(host, port)) {
-        return "cannot listen on " + host + ":" + std::to_string(port);
+        return Error{"cannot listen on " + host + ":" + std::to_string(port)};
     }
     return bound;
 }
@@ -97,12 +97,11 @@ void ApiServer::Stop() {
     }
 }
 
-std::string ApiServer::Health() const {
-    ApiReply reply = context.InTransaction(TransactionKind::READ, [&](SqlConnection& db) {
+ApiReply ApiServer::Health() const {
+    return context.InTransaction(TransactionKind::READ, [&](SqlConnection& db) {
         EnergyLedger::WorldTotal(db);
         return ApiReply::Ok({{"database", context.database.Describe()}, {"levels", context.levels.Size()}});
     });
-    return reply.Text();
 }
 
 void ApiServer::Route() {
@@ -110,10 +109,8 @@ void ApiServer::Route() {
         Endpoint* handler = endpoint.get();
         http->Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
             const auto start = std::chrono::steady_clock::now();
-            auto admitted = gate.Admit(request.body, request.remote_addr, UtcTime::Now());
-            const ApiReply reply = std::holds_alternative<ApiReply>(admitted)
-                                       ? std::get<ApiReply>(admitted)
-                                       : handler->Handle(std::get<ApiRequest>(admitted));
+            const auto admitted = gate.Admit(request.body, request.remote_addr, UtcTime::Now());
+            const ApiReply reply = admitted ? handler->Handle(*admitted) : admitted.Fault();
             response.set_content(reply.Text(), CONTENT_TYPE);
             LogRequest(request, reply, start);
         });
@@ -127,11 +124,11 @@ void ApiServer::Route() {
         });
     }
     http->Get("/health", [this](const httplib::Request&, httplib::Response& response) {
-        const std::string body = Health();
-        if (body.find("\"status\":true") == std::string::npos) {
+        const ApiReply reply = Health();
+        if (!reply.status) {
             response.status = 503;
         }
-        response.set_content(body, CONTENT_TYPE);
+        response.set_content(reply.Text(), CONTENT_TYPE);
     });
     http->Get(R"(/api/.*)", [](const httplib::Request&, httplib::Response& response) {
         response.status = 405;

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "RequestGate.h"
+#include "Result.h"
 #include "api/Endpoint.h"
 #include "api/ServiceContext.h"
 
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 
 namespace httplib {
 class Server;
@@ -25,15 +25,14 @@ public:
     ~ApiServer();
 
     // Plain HTTP when `certFile` is empty. Returns the bound port or an error.
-    std::variant<int, std::string> Bind(const std::string& host, int port, const std::string& certFile,
-                                        const std::string& keyFile);
+    Result<int> Bind(const std::string& host, int port, const std::string& certFile, const std::string& keyFile);
     // Serves until Stop.
     bool Run();
     void Stop();
 
 private:
     void Route();
-    std::string Health() const;
+    ApiReply Health() const;
 
     const ServiceContext& context;
     const RequestGate& gate;

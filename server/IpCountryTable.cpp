@@ -42,10 +42,10 @@ std::optional<std::uint32_t> ParseAddress(const std::string& text) {
 
 }  // namespace
 
-std::variant<IpCountryTable, std::string> IpCountryTable::Load(const std::string& path) {
+Result<IpCountryTable> IpCountryTable::Load(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        return "cannot read IP country file " + path;
+        return Error{"cannot read IP country file " + path};
     }
     IpCountryTable table;
     std::string line;
@@ -65,7 +65,7 @@ std::variant<IpCountryTable, std::string> IpCountryTable::Load(const std::string
         const auto last = parts.size() >= 3 ? ParseAddress(parts[1]) : std::nullopt;
         const auto code = parts.size() >= 3 ? CountryRules::Normalise(parts[2]) : std::nullopt;
         if (!first || !last || *last < *first || !code || code->empty()) {
-            return path + ":" + std::to_string(lineNumber) + ": expected first,last,CC";
+            return Error{path + ":" + std::to_string(lineNumber) + ": expected first,last,CC"};
         }
         table.ranges.push_back(Range{*first, *last, *code});
     }
@@ -73,7 +73,7 @@ std::variant<IpCountryTable, std::string> IpCountryTable::Load(const std::string
               [](const Range& a, const Range& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < table.ranges.size(); ++i) {
         if (table.ranges[i].first <= table.ranges[i - 1].last) {
-            return path + ": ranges overlap near " + table.ranges[i].code;
+            return Error{path + ": ranges overlap near " + table.ranges[i].code};
         }
     }
     return table;

@@ -3,16 +3,17 @@
 // numbers (quotes allowed). Without a file every lookup is empty.
 #pragma once
 
+#include "Result.h"
+
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace floe {
 
 class IpCountryTable {
 public:
-    static std::variant<IpCountryTable, std::string> Load(const std::string& path);
+    static Result<IpCountryTable> Load(const std::string& path);
 
     // Upper-case two-letter code, or empty when unknown (IPv6 included).
     std::string Lookup(const std::string& address) const;

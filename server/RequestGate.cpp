@@ -13,8 +13,8 @@ namespace floe {
 RequestGate::RequestGate(std::string signingKey, const ServerConfig& config)
     : signingKey(std::move(signingKey)), config(config) {}
 
-std::variant<ApiRequest, ApiReply> RequestGate::Admit(std::string_view body, std::string remoteAddress,
-                                                      std::int64_t now) const {
+Result<ApiRequest, ApiReply> RequestGate::Admit(std::string_view body, std::string remoteAddress,
+                                                std::int64_t now) const {
     const auto& limits = config.limits;
     if (body.size() > limits.bodyBytes) {
         return ApiReply::Fail(ResultCode::BODY_TOO_LARGE, "request body too large");

@@ -6,12 +6,12 @@
 
 #include "ApiReply.h"
 #include "ApiRequest.h"
+#include "Result.h"
 #include "ServerConfig.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace floe {
 
@@ -19,7 +19,8 @@ class RequestGate {
 public:
     RequestGate(std::string signingKey, const ServerConfig& config);
 
-    std::variant<ApiRequest, ApiReply> Admit(std::string_view body, std::string remoteAddress, std::int64_t now) const;
+    // The request, or the reply that refuses it.
+    Result<ApiRequest, ApiReply> Admit(std::string_view body, std::string remoteAddress, std::int64_t now) const;
 
 private:
     std::string signingKey;

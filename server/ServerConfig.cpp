@@ -71,15 +71,15 @@ constexpr std::int64_t INT32_LIMIT = std::numeric_limits<std::int32_t>::max();
 
 std::string ServerConfig::DefaultText() { return DEFAULT_CONFIG_TEXT; }
 
-std::variant<ServerConfig, std::string> ServerConfig::Load(const std::string& overrideText) {
+Result<ServerConfig> ServerConfig::Load(const std::string& overrideText) {
     Json root = Json::parse(DefaultText(), nullptr, false);
     if (root.is_discarded()) {
-        return std::string("built-in configuration is not JSON");
+        return Error{"built-in configuration is not JSON"};
     }
     if (!overrideText.empty()) {
         Json patch = Json::parse(overrideText, nullptr, false);
         if (patch.is_discarded() || !patch.is_object()) {
-            return std::string("configuration file is not a JSON object");
+            return Error{"configuration file is not a JSON object"};
         }
         root.merge_patch(patch);
     }
@@ -114,50 +114,50 @@ std::variant<ServerConfig, std::string> ServerConfig::Load(const std::string& ov
     config.deathRoleId = static_cast<int>(read.Int({"deathRole", "roleId"}, 0, 4));
     config.deathRoleDeaths = read.Int({"deathRole", "deaths"}, 1, INT32_LIMIT);
     if (!read.error.empty()) {
-        return read.error;
+        return Error{read.error};
     }
     if (limits.installSecretMinBytes > limits.installSecretMaxBytes) {
-        return std::string("config limits.installSecretMinBytes exceeds installSecretMaxBytes");
+        return Error{"config limits.installSecretMinBytes exceeds installSecretMaxBytes"};
     }
     if (config.neutralNamePrefix.empty()) {
-        return std::string("config neutralNamePrefix must not be empty");
+        return Error{"config neutralNamePrefix must not be empty"};
     }
 
     const Json& roles = root.value("baseRoles", Json());
     if (!roles.is_array()) {
-        return std::string("config baseRoles must be a list of role ids");
+        return Error{"config baseRoles must be a list of role ids"};
     }
     for (const auto& role : roles) {
         if (!role.is_number_integer() || role.get<int>() < 1 || role.get<int>() > 4) {
-            return std::string("config baseRoles holds role ids 1 to 4");
+            return Error{"config baseRoles holds role ids 1 to 4"};
         }
         config.baseRoles.push_back(role.get<int>());
     }
 
     const Json& bonus = root.value("uploadBonus", Json());
     if (!bonus.is_array()) {
-        return std::string("config uploadBonus must be a list");
+        return Error{"config uploadBonus must be a list"};
     }
     for (const auto& entry : bonus) {
         if (!entry.is_object() || !entry.value("roleId", Json()).is_number_integer() ||
             !entry.value("percent", Json()).is_number_integer() || entry.at("percent").get<int>() < 0 ||
             entry.at("percent").get<int>() > 1000) {
-            return std::string("config uploadBonus entries are {\"roleId\", \"percent\" 0..1000}");
+            return Error{"config uploadBonus entries are {\"roleId\", \"percent\" 0..1000}"};
         }
         config.uploadBonus.push_back(UploadBonus{entry.at("roleId").get<int>(), entry.at("percent").get<int>()});
     }
 
     auto stages = StageGoals::Parse(root.value("stageGoals", Json()));
-    if (auto* error = std::get_if<std::string>(&stages)) {
-        return "config " + *error;
+    if (!stages) {
+        return Error{"config " + stages.ErrorMessage()};
     }
-    config.stageGoals = std::get<std::vector<StageGoal>>(stages);
+    config.stageGoals = *stages;
 
     auto stamps = StampTable::Parse(root.value("stampPages", Json()));
-    if (auto* error = std::get_if<std::string>(&stamps)) {
-        return "config " + *error;
+    if (!stamps) {
+        return Error{"config " + stamps.ErrorMessage()};
     }
-    config.stamps = std::get<StampTable>(stamps);
+    config.stamps = *stamps;
     return config;
 }
 

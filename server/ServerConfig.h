@@ -2,13 +2,13 @@
 // compiled in) with a --config file merged over them as a JSON merge patch.
 #pragma once
 
+#include "Result.h"
 #include "rules/RunRules.h"
 #include "rules/StageGoals.h"
 #include "rules/StampTable.h"
 
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace floe {
@@ -55,7 +55,7 @@ struct ServerConfig {
 
     static std::string DefaultText();
     // Defaults merged with `overrideText` (empty: defaults alone).
-    static std::variant<ServerConfig, std::string> Load(const std::string& overrideText);
+    static Result<ServerConfig> Load(const std::string& overrideText);
 };
 
 }  // namespace floe

@@ -25,7 +25,7 @@ std::string ServerOptions::Usage() {
            "  --listen 127.0.0.1:0 picks a free port; --port-file receives the port actually bound.\n";
 }
 
-std::variant<ServerOptions, std::string> ServerOptions::Parse(const std::vector<std::string>& arguments) {
+Result<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& arguments) {
     ServerOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
@@ -38,7 +38,7 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(const std::vector<
             continue;
         }
         if (i + 1 >= arguments.size()) {
-            return flag + " needs a value";
+            return Error{flag + " needs a value"};
         }
         const std::string& value = arguments[++i];
         if (flag == "--db") {
@@ -47,7 +47,7 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(const std::vector<
             const auto colon = value.rfind(':');
             const auto port = colon == std::string::npos ? std::nullopt : ParseInt(value.substr(colon + 1), 0, 65535);
             if (!port || colon == 0) {
-                return "--listen takes HOST:PORT";
+                return Error{"--listen takes HOST:PORT"};
             }
             options.listenHost = value.substr(0, colon);
             if (options.listenHost.size() > 2 && options.listenHost.front() == '[' &&
@@ -72,29 +72,29 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(const std::vector<
         } else if (flag == "--threads") {
             const auto threads = ParseInt(value, 1, 4096);
             if (!threads) {
-                return "--threads takes 1 to 4096";
+                return Error{"--threads takes 1 to 4096"};
             }
             options.threads = *threads;
         } else if (flag == "--db-pool") {
             const auto pool = ParseInt(value, 1, 1024);
             if (!pool) {
-                return "--db-pool takes 1 to 1024";
+                return Error{"--db-pool takes 1 to 1024"};
             }
             options.databasePool = *pool;
         } else if (flag == "--sqlite-sync") {
             if (value != "FULL" && value != "NORMAL") {
-                return "--sqlite-sync takes FULL or NORMAL";
+                return Error{"--sqlite-sync takes FULL or NORMAL"};
             }
             options.sqliteSynchronous = value;
         } else {
-            return "unknown option " + flag;
+            return Error{"unknown option " + flag};
         }
     }
     if (options.databaseUrl.empty() || options.listenPort < 0 || options.signingKeyFile.empty()) {
-        return std::string("--db, --listen and --signing-key-file are required");
+        return Error{"--db, --listen and --signing-key-file are required"};
     }
     if (options.tlsCert.empty() != options.tlsKey.empty()) {
-        return std::string("--tls-cert and --tls-key go together");
+        return Error{"--tls-cert and --tls-key go together"};
     }
     return options;
 }

@@ -1,9 +1,10 @@
 // The floe-server command line.
 #pragma once
 
+#include "Result.h"
+
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace floe {
@@ -25,7 +26,7 @@ struct ServerOptions {
     bool requestLog = true;
     bool help = false;
 
-    static std::variant<ServerOptions, std::string> Parse(const std::vector<std::string>& arguments);
+    static Result<ServerOptions> Parse(const std::vector<std::string>& arguments);
     static std::string Usage();
 };
 

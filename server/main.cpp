@@ -4,6 +4,7 @@
 #include "LevelCatalog.h"
 #include "Log.h"
 #include "RequestGate.h"
+#include "Result.h"
 #include "ServerConfig.h"
 #include "ServerOptions.h"
 #include "api/ServiceContext.h"
@@ -35,24 +36,22 @@ std::optional<std::string> ReadText(const std::string& path) {
     return text.str();
 }
 
-std::optional<std::string> ReadSigningKey(const std::string& path, std::string& error) {
+Result<std::string> ReadSigningKey(const std::string& path) {
     auto text = ReadText(path);
     if (!text) {
-        error = "cannot read the signing key file " + path;
-        return std::nullopt;
+        return Error{"cannot read the signing key file " + path};
     }
     while (!text->empty() && (text->back() == '\n' || text->back() == '\r' || text->back() == ' ')) {
         text->pop_back();
     }
     if (text->size() < MIN_KEY_BYTES) {
-        error = "the signing key in " + path + " is shorter than 16 characters";
-        return std::nullopt;
+        return Error{"the signing key in " + path + " is shorter than 16 characters"};
     }
     struct stat info {};
     if (stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         Log::Warn("signing_key_readable", {{"file", path}, {"hint", "chmod 600 the signing key file"}});
     }
-    return text;
+    return *std::move(text);
 }
 
 bool WritePortFile(const std::string& path, int port) {
@@ -87,21 +86,20 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     auto parsed = ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << *error << "\n" << ServerOptions::Usage();
+    if (!parsed) {
+        std::cerr << parsed.ErrorMessage() << "\n" << ServerOptions::Usage();
         return 2;
     }
-    const ServerOptions options = std::get<ServerOptions>(parsed);
+    const ServerOptions options = *parsed;
     if (options.help) {
         std::cout << ServerOptions::Usage();
         return 0;
     }
     Log::SetRequestLines(options.requestLog);
 
-    std::string error;
-    const auto signingKey = ReadSigningKey(options.signingKeyFile, error);
+    const auto signingKey = ReadSigningKey(options.signingKeyFile);
     if (!signingKey) {
-        return Fail(error);
+        return Fail(signingKey.ErrorMessage());
     }
     std::string overrides;
     if (!options.configFile.empty()) {
@@ -112,10 +110,10 @@ int main(int argc, char** argv) {
         overrides = *text;
     }
     auto loaded = ServerConfig::Load(overrides);
-    if (auto* problem = std::get_if<std::string>(&loaded)) {
-        return Fail(*problem);
+    if (!loaded) {
+        return Fail(loaded.ErrorMessage());
     }
-    const ServerConfig config = std::get<ServerConfig>(std::move(loaded));
+    const ServerConfig config = std::move(*loaded);
 
     const LevelCatalog levels = LevelCatalog::Load(options.levelsDir);
     for (const auto& problem : levels.Problems()) {
@@ -124,27 +122,27 @@ int main(int argc, char** argv) {
     IpCountryTable ipCountries;
     if (!options.ipCountryFile.empty()) {
         auto table = IpCountryTable::Load(options.ipCountryFile);
-        if (auto* problem = std::get_if<std::string>(&table)) {
-            return Fail(*problem);
+        if (!table) {
+            return Fail(table.ErrorMessage());
         }
-        ipCountries = std::get<IpCountryTable>(std::move(table));
+        ipCountries = std::move(*table);
     }
 
     auto opened =
         Database::Open(options.databaseUrl, static_cast<std::size_t>(options.databasePool), options.sqliteSynchronous);
-    if (auto* problem = std::get_if<std::string>(&opened)) {
-        return Fail(*problem);
+    if (!opened) {
+        return Fail(opened.ErrorMessage());
     }
-    auto database = std::get<std::unique_ptr<Database>>(std::move(opened));
+    auto database = std::move(*opened);
 
     const ServiceContext context(config, levels, ipCountries, *database);
     const RequestGate gate(*signingKey, config);
     ApiServer server(context, gate, options.threads);
     auto bound = server.Bind(options.listenHost, options.listenPort, options.tlsCert, options.tlsKey);
-    if (auto* problem = std::get_if<std::string>(&bound)) {
-        return Fail(*problem);
+    if (!bound) {
+        return Fail(bound.ErrorMessage());
     }
-    const int port = std::get<int>(bound);
+    const int port = *bound;
     if (!options.portFile.empty() && !WritePortFile(options.portFile, port)) {
         return Fail("cannot write the port file " + options.portFile);
     }

@@ -33,11 +33,11 @@ FormCodec::Fields Auth(std::int64_t player) {
 
 }  // namespace
 
-std::string BenchBodies::Write(const std::string& kind, std::int64_t count, std::int64_t players,
-                               const std::string& signingKey, const std::string& outFile) {
+Status BenchBodies::Write(const std::string& kind, std::int64_t count, std::int64_t players,
+                          const std::string& signingKey, const std::string& outFile) {
     std::ofstream out(outFile, std::ios::trunc);
     if (!out) {
-        return "cannot write " + outFile;
+        return Error{"cannot write " + outFile};
     }
     std::mt19937_64 random(42);
     // Sign-ins rotate a player's tokens out after a few rounds, so they use the
@@ -79,11 +79,11 @@ std::string BenchBodies::Write(const std::string& kind, std::int64_t count, std:
             fields.insert(fields.end(), auth.begin(), auth.end());
             body = Signed(fields, signingKey);
         } else {
-            return "unknown kind " + kind;
+            return Error{"unknown kind " + kind};
         }
         out << body << '\n';
     }
-    return out ? std::string() : "write failed";
+    return out ? Status::Success() : Error{"write failed"};
 }
 
 }  // namespace floe

@@ -2,6 +2,8 @@
 // request time window from the moment they are made.
 #pragma once
 
+#include "Result.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,9 +11,9 @@ namespace floe {
 
 class BenchBodies {
 public:
-    // `kind`: gameinfo, signin, upload, ranking. Returns an error text, empty on success.
-    static std::string Write(const std::string& kind, std::int64_t count, std::int64_t players,
-                             const std::string& signingKey, const std::string& outFile);
+    // `kind`: gameinfo, signin, upload, ranking.
+    static Status Write(const std::string& kind, std::int64_t count, std::int64_t players,
+                        const std::string& signingKey, const std::string& outFile);
 };
 
 }  // namespace floe

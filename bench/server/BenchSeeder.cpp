@@ -29,12 +29,12 @@ std::string TokenRow(std::int64_t id, std::int64_t now) {
 
 }  // namespace
 
-std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t players) {
+Status BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t players) {
     auto opened = Database::Open(databaseUrl, 1, "NORMAL");
-    if (auto* error = std::get_if<std::string>(&opened)) {
-        return *error;
+    if (!opened) {
+        return opened.Fault();
     }
-    Database& database = *std::get<std::unique_ptr<Database>>(opened);
+    Database& database = **opened;
     std::map<std::int64_t, std::int64_t> buckets;
     std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> blocks;
     std::map<std::string, std::int64_t> countries;
@@ -56,7 +56,7 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
         world += energy;
     }
 
-    const auto failure = database.Transact(TransactionKind::WRITE, [&](SqlConnection& db) {
+    const Status seeded = database.Transact(TransactionKind::WRITE, [&](SqlConnection& db) {
         for (std::int64_t first = 1; first <= players; first += BATCH) {
             std::string users =
                 "INSERT INTO users (id, oauth_type, oauth_id, secret_hash, country, energy, share_energy,"
@@ -87,14 +87,13 @@ std::string BenchSeeder::Seed(const std::string& databaseUrl, std::int64_t playe
         }
         return true;
     });
-    if (failure) {
-        return failure->message;
+    if (!seeded) {
+        return seeded;
     }
-    const auto analysed = database.Transact(TransactionKind::WRITE, [](SqlConnection& db) {
+    return database.Transact(TransactionKind::WRITE, [](SqlConnection& db) {
         db.Execute("ANALYZE");
         return true;
     });
-    return analysed ? analysed->message : std::string();
 }
 
 }  // namespace floe

@@ -3,6 +3,8 @@
 // the server would have built from their uploads.
 #pragma once
 
+#include "Result.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,8 +12,7 @@ namespace floe {
 
 class BenchSeeder {
 public:
-    // Returns an error text, empty on success.
-    static std::string Seed(const std::string& databaseUrl, std::int64_t players);
+    static Status Seed(const std::string& databaseUrl, std::int64_t players);
 };
 
 }  // namespace floe

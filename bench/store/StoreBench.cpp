@@ -13,12 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/rules/PieceKind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/device/Device.h"
 #include "engine/device/SettingsStore.h"
-#include "game/core/IDS.h"
 #include "game/core/JsonManager.h"
 #include "game/core/LevelManager.h"
 #include "game/online/RunTimeControl.h"

@@ -1,6 +1,5 @@
 #include "Hero.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,18 +10,14 @@
 #include "Energy.h"
 #include "GameRunner.h"
 #include "GameSceneManager.h"
-#include "Halo.h"
-#include "IDS.h"
 #include "Platform.h"
 #include "PlatformPool.h"
 #include "ReliveLink.h"
 #include "RunLink.h"
-#include "ShatterIce.h"
-#include "TrapBottom.h"
-#include "TrapTop.h"
 #include "TriggerLine.h"
 #include "TutorialLink.h"
 #include "WeatherLink.h"
+#include "common/rules/PieceKind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -38,33 +33,6 @@ namespace {
 
 void ShowChild(GameObject& object, const char* path, bool show) {
     if (GameObject* child = object.FindChild(path)) child->SetActive(show);
-}
-
-bool IsIcicle(int id) { return id == IDS::TRAP_TOP || id == IDS::CLEARABLE_TRAP_TOP; }
-
-// Pieces the hero never stands on: broken icicles, icicles and stars.
-bool NotStoodOn(int id) { return id == 0 || IsIcicle(id) || id == IDS::ENERGY; }
-
-// Kinds that kill unless a two-finger action defused them.
-bool IsHazardKind(int id) {
-    switch (id) {
-        case IDS::BROKEN_BINGMIAN:
-        case IDS::BROKEN_XUANBING:
-        case IDS::BINGMIAN_TRAP_BOTTOM:
-        case IDS::XUANBING_TRAP_BOTTOM:
-        case IDS::CLEARABLE_TRAP_TOP:
-        case IDS::VARY_BROKEN_BINGMIAN:
-        case IDS::VARY_BROKEN_XUANBING: return true;
-        default: return false;
-    }
-}
-
-void MoveSteps(Platform& piece, int steps) {
-    Transform& t = piece.GetTransform();
-    Vec3 at = t.Position();
-    at.y += float(steps) * GameController::platformH;
-    t.SetPosition(at);
-    piece.platformHeight += steps;
 }
 
 }  // namespace
@@ -119,7 +87,7 @@ void Hero::ReStart() {
     resultCall = 0;
     win.Stop();
     if (Energy* energy = Energy::Existing()) energy->ReStart();
-    operation.clear();
+    actions.Clear();
     landings = 0;
 }
 
@@ -193,7 +161,7 @@ void Hero::Y1Y2Offset(Platform& piece) {
     Vec3 at = GetTransform().Position();
     if (std::fabs(lastY - at.y) >= DIE_HEIGHT) {
         HeroDie(DIE_COLLISION);
-        bool undefused = IsHazardKind(piece.platformType) && !piece.preOperation;
+        bool undefused = PieceKind::Of(piece.platformType).Hazard() && !piece.preOperation;
         if (piece.index == currentIndex + 1 && !undefused) {
             GameObject* crack = GameObject::Create(Platform::BROKEN, &piece.GetTransform());
             auto* sprite = crack->AddComponent<SpriteRenderer>();
@@ -212,270 +180,12 @@ void Hero::Y1Y2Offset(Platform& piece) {
 Vec2 Hero::HeroSpeed(int index) const {
     PlatformPool* pool = PlatformPool::Existing();
     if (!pool) return {};
-    int b = 0, d = 0;
-    if (auto* here = Column(index))
-        for (Platform* p : *here)
-            if (!NotStoodOn(p->platformType)) b = std::max(b, p->platformHeight);
-    if (auto* next = Column(index + 1))
-        for (Platform* p : *next) {
-            if (p->platformType == IDS::END) {
-                d += 1;  // the end platform stands one step up
-            } else if (!NotStoodOn(p->platformType)) {
-                d = std::max(d, p->platformHeight);
-            }
-        }
-    int c = b - d;
-    if (c <= -2) c = 0;  // a wall: met flat
+    int c = ColumnRules::Drop(launchFrom.Read(*pool, index), launchTo.Read(*pool, index + 1));
     return pool->CaculateSpeed(1, std::abs(c), c <= 0, index + 1 == pool->EndIndex());
 }
 
-// ---- the player's actions ----
-
-std::vector<Platform*>* Hero::Column(int column) const {
-    PlatformPool* pool = PlatformPool::Existing();
-    if (!pool || column < 0 || column >= int(pool->Platforms().size())) return nullptr;
-    return const_cast<std::vector<Platform*>*>(&pool->Platforms()[size_t(column)]);
-}
-
-void Hero::PlatformPositionUP(bool isUp) {
-    if (currentIndex <= startIndex) return;
-    if (TutorialLink* guide = TutorialLink::Current(); guide && !guide->CheckOperator(isUp)) return;
-    bool effect = false;
-    int t = currentIndex + forewardNum;
-    if (auto* column = Column(t)) {
-        int limit = 6;
-        for (Platform* p : *column)
-            if (IsIcicle(p->platformType)) limit = p->platformHeight;
-        limit -= 2;
-        Platform* star = nullptr;
-        for (Platform* p : *column) {
-            int id = p->platformType;
-            if (id == IDS::ENERGY) {
-                star = p;
-                continue;
-            }
-            if (id == 0) continue;
-            if (id != IDS::VARY_BINGMIAN && id != IDS::VARY_XUANBING && !p->preOperation) continue;
-            if (isUp) {
-                if (p->platformHeight <= limit && p->platformHeight < platformMaxHeight) {
-                    MoveSteps(*p, 1);
-                    effect = true;
-                }
-            } else if (p->platformHeight > 0) {
-                MoveSteps(*p, -1);
-                effect = true;
-            }
-        }
-        if (star) PlatformPool::SetEnergyActive(t, star);
-    }
-    if (effect) AddOperation(isUp ? OPERATE_UP : OPERATE_DOWN);
-    ShowHalo(isUp, !isUp, effect);
-}
-
-void Hero::DoubleTap() {
-    if (currentIndex <= startIndex) return;
-    if (TutorialLink* guide = TutorialLink::Current()) {
-        int type = guide->CurrentGuideType();
-        if (guide->GuideFirst() && type != TutorialLink::NONE && type != TutorialLink::DOUBLE_CLICK) return;
-        guide->HideGuideText(true);
-    }
-    bool acted = false, found = false;
-    int t = currentIndex + forewardNum;
-    if (auto* column = Column(t)) {
-        for (auto it = column->rbegin(); it != column->rend(); ++it) {
-            Platform* p = *it;
-            if (p->preOperation) {
-                found = true;
-                continue;
-            }
-            switch (p->platformType) {
-                case IDS::BROKEN_BINGMIAN:
-                case IDS::BROKEN_XUANBING:
-                case IDS::VARY_BROKEN_BINGMIAN:
-                case IDS::VARY_BROKEN_XUANBING:
-                    if (auto* ice = p->Object().GetComponent<ShatterIce>()) ice->ToAibing(true);
-                    break;
-                case IDS::BINGMIAN_TRAP_BOTTOM:
-                case IDS::XUANBING_TRAP_BOTTOM:
-                    if (GameObject* trap = p->Object().FindChild("Trap"))
-                        if (auto* t2 = trap->GetComponent<TrapBottom>()) t2->Play();
-                    break;
-                case IDS::CLEARABLE_TRAP_TOP:
-                    if (auto* icicle = p->Object().GetComponent<TrapTop>()) icicle->Play();
-                    p->platformType = 0;
-                    PlatformPool::SetEnergyActive(t);
-                    break;
-                default: continue;
-            }
-            p->preOperation = true;
-            acted = true;
-            break;
-        }
-    }
-    if (acted) AddOperation(OPERATE_DOUBLE_CLICK);
-    ShowHalo(true, true, acted || found);
-}
-
-std::string Hero::OperationText(const OperationRecord& record) {
-    std::string text;
-    for (const auto& [column, codes] : record) {
-        text += std::to_string(column) + "=";
-        for (size_t i = 0; i < codes.size(); ++i) text += (i ? "," : "") + std::to_string(codes[i]);
-        text += "#";
-    }
-    return text;
-}
-
-void Hero::AddOperation(int code) { operation[currentIndex + forewardNum].push_back(code); }
-
-void Hero::ShowHalo(bool right, bool left, bool effect) const {
-    Halo* halo = Halo::Existing();
-    if (!halo) return;
-    if (right) halo->ShowRight(effect);
-    if (left) halo->ShowLeft(effect);
-}
-
-void Hero::PlatformHeightChange(int index) {
-    int t = index + forewardNum;
-    auto* column = Column(t);
-    if (!column) return;
-    bool hasStar = false;
-    for (Platform* p : *column) {
-        if (p->offsetHeight != 0) {
-            MoveSteps(*p, p->offsetHeight);
-            bool raisable = p->platformType == IDS::VARY_BINGMIAN || p->platformType == IDS::VARY_XUANBING;
-            ShowChild(p->Object(), "faguang", raisable);
-        }
-        if (p->platformType == IDS::VARY_BROKEN_BINGMIAN || p->platformType == IDS::VARY_BROKEN_XUANBING)
-            if (auto* ice = p->Object().GetComponent<ShatterIce>()) ice->ToSuibing();
-        hasStar = hasStar || p->platformType == IDS::ENERGY;
-    }
-    if (hasStar) PlatformPool::SetEnergyActive(t);
-}
-
 void Hero::DisableTip(int index) {
-    if (!isGameBegin) return;
-    auto* column = Column(index);
-    if (!column) return;
-    for (Platform* p : *column) {
-        GameObject& piece = p->Object();
-        if (GameObject* glow = piece.FindChild("faguang")) {
-            glow->SetActive(false);
-            if (GameObject* off = glow->FindChild("faguang")) {
-                off->SetActive(true);
-                ShowChild(*glow, "faguang_on", false);
-            }
-        }
-        if (p->platformType == IDS::BINGMIAN_TRAP_BOTTOM || p->platformType == IDS::XUANBING_TRAP_BOTTOM)
-            if (GameObject* trap = piece.FindChild("Trap"))
-                if (auto* t = trap->GetComponent<TrapBottom>()) t->HighLightReset();
-        ShowChild(piece, "height0/faguang", false);
-    }
-}
-
-// ---- the automatic player ----
-
-Hero::MaxHeight Hero::GetMaxHeight(int column) const {
-    MaxHeight m;
-    auto* pieces = Column(column);
-    if (!pieces) return m;
-    int star = -1;
-    for (Platform* p : *pieces) {
-        int id = p->platformType;
-        if (id == IDS::TRAP_TOP) m.icicle = p->platformHeight;
-        if (id == IDS::ENERGY) star = p->platformHeight;
-        if (!NotStoodOn(id)) m.height = std::max(m.height, p->platformHeight);
-        switch (id) {
-            case IDS::VARY_BINGMIAN:
-            case IDS::VARY_XUANBING:
-            case IDS::BROKEN_BINGMIAN:
-            case IDS::BROKEN_XUANBING:
-            case IDS::VARY_BROKEN_BINGMIAN:
-            case IDS::VARY_BROKEN_XUANBING:
-            case IDS::BINGMIAN_TRAP_BOTTOM:
-            case IDS::XUANBING_TRAP_BOTTOM: m.vary = true; break;
-            default: break;
-        }
-    }
-    if (star >= 0) {
-        m.height = star - 1;
-        m.vary = false;
-    }
-    return m;
-}
-
-void Hero::Act(int count, bool isUp) {
-    for (int i = 0; i < count; ++i) PlatformPositionUP(isUp);
-}
-
-void Hero::AutoPlay() { AutoPlayMove(0); }
-
-void Hero::AutoPlayMove(int depth) {
-    PlatformPool* pool = PlatformPool::Existing();
-    int t = currentIndex + forewardNum;
-    if (!pool || depth > AUTO_PLAY_DEPTH || t >= pool->PlatLength()) return;
-    auto* column = Column(t);
-    if (!column) return;
-    int top = 0, star = 0;
-    for (Platform* p : *column) {
-        if (p->platformType == IDS::TRAP_TOP) top = p->platformHeight;
-        if (p->platformType == IDS::ENERGY) star = p->platformHeight;
-    }
-    for (int i = int(column->size()) - 1; i >= 0; --i) {
-        if (i >= int(column->size())) continue;
-        Platform* p = (*column)[size_t(i)];
-        int id = p->platformType;
-        if (!p->preOperation && PlatformPool::In(preIds, id)) {
-            DoubleTap();
-            AutoPlayMove(depth + 1);
-            return;
-        }
-        bool considered = (p->preOperation && id != 0) || id == IDS::VARY_BINGMIAN || id == IDS::VARY_XUANBING ||
-                          (id == IDS::BINGMIAN && p->offsetHeight != 0);
-        if (!considered) continue;
-        int h = p->platformHeight;
-        if (top != 0 && h >= top - 1) {
-            Act(1, false);
-            AutoPlayMove(depth + 1);
-            continue;
-        }
-        if (star > 0) {
-            Act(std::abs(star - h - 1), h < star - 1);
-            return;
-        }
-        int m1 = GetMaxHeight(currentIndex + 1).height;
-        if (std::abs(m1 - h) > 1) {
-            Act(std::abs(m1 - h) - 1, h < m1);
-            AutoPlayMove(depth + 1);
-            continue;
-        }
-        if (top != 0 && top == m1 + 1) {
-            Act(std::abs(top - h - 2), h < top - 1);
-            continue;
-        }
-        MaxHeight m3 = GetMaxHeight(currentIndex + 3);
-        if (!m3.vary) {
-            if (m3.icicle >= 0 && h >= m3.icicle) {
-                Act(std::abs(m3.icicle - h - 1), false);
-            } else if (m3.height != h) {
-                Act(std::abs(m3.height - h) - 1, h < m3.height);
-            } else if (m1 <= m3.height - 2) {
-                Act(1, false);
-            }
-            return;
-        }
-        int m4 = GetMaxHeight(currentIndex + 4).height;
-        if (!GetMaxHeight(currentIndex + 4).vary) {
-            int target = std::abs(m1 - m4) < 2 ? m1 : (m1 < m4 ? m1 + 1 : m1 - 1);
-            Act(std::abs(h - target), target >= h);
-            return;
-        }
-        MaxHeight m5 = GetMaxHeight(currentIndex + 5);
-        if (m5.vary) continue;
-        int target = std::abs(m1 - m5.height) < 3 ? m1 : (m1 < m5.height ? m1 + 1 : m1 - 1);
-        Act(std::abs(h - target), target >= h);
-        return;
-    }
+    if (isGameBegin) PlayerActions::DisableTip(index);
 }
 
 // ---- the run ----
@@ -635,7 +345,7 @@ void Hero::GameRelive() {
 void Hero::ReliveSet(int reliveIndex) {
     StandOn(reliveIndex);
     if (Energy* energy = Energy::Existing()) energy->Relive(currentIndex);
-    operation.erase(operation.lower_bound(currentIndex + forewardNum), operation.end());
+    actions.ForgetFrom(currentIndex + forewardNum);
     if (AudioLink* audio = AudioLink::Current())
         audio->InitAudio(float(currentIndex - startIndex) * GameController::platformT);
     isGameBegin = false;

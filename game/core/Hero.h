@@ -1,16 +1,17 @@
 // The bear. Hops by itself from column to column: every contact with a piece is a landing
 // that launches the next hop, checks the height fallen and tells the pool, the guide and the
-// counters. Applies the player's actions to the column two ahead (raise, lower, two-finger),
-// records them, lights the hints and plays by itself when asked. Holds the run's state
+// counters. Hands the player's actions (and its own when it plays by itself) to its
+// PlayerActions, which make them on the column two ahead and record them. Holds the run's state
 // (ready, hopping, over) and hands a finished run over to the run's lifecycle.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "GameController.h"
+#include "PieceColumn.h"
+#include "PlayerActions.h"
 #include "RoleModel.h"
 #include "WinAnimation.h"
 #include "engine/core/Component.h"
@@ -32,21 +33,15 @@ class Rigidbody;
 class Hero : public SingleInstance<Hero> {
 public:
     static constexpr const char* INSTANCE_NAME = "Hero";
-    static constexpr int forewardNum = 2;  // actions act on the column two ahead
+    static constexpr int forewardNum = PlayerActions::forewardNum;
     static constexpr int startIndex = GameController::startIndex;
-    static constexpr int OPERATE_DOWN = 1;
-    static constexpr int OPERATE_UP = 2;
-    static constexpr int OPERATE_DOUBLE_CLICK = 3;
-    static constexpr int platformMaxHeight = 4;
+    static constexpr int OPERATE_DOWN = PlayerActions::OPERATE_DOWN;
+    static constexpr int OPERATE_UP = PlayerActions::OPERATE_UP;
+    static constexpr int OPERATE_DOUBLE_CLICK = PlayerActions::OPERATE_DOUBLE_CLICK;
     static constexpr float DIE_HEIGHT = 1.5f;  // a landing this far from the last contact kills
     static constexpr const char* LANDING_CRACK = "liehenzadi";
-    static inline const std::vector<int> preIds{5, 6, 13, 14, 7, 8, 10};
-    // The automatic player's restarts of one move; a move that cannot change anything
-    // (lowering at step 0 under a low icicle) would otherwise start again for ever.
-    static constexpr int AUTO_PLAY_DEPTH = 16;
 
-    // Column -> the action codes made on it, in order.
-    using OperationRecord = std::map<int, std::vector<int>>;
+    using OperationRecord = PlayerActions::OperationRecord;
 
     // Scene settings.
     bool autoPlay = false;
@@ -74,11 +69,12 @@ public:
     void ContactCheck(Platform& piece);
 
     Vec2 HeroSpeed(int index) const;
-    void PlatformPositionUP(bool isUp);
-    void DoubleTap();
-    void PlatformHeightChange(int index);
+    // The player's actions, made from the hero's column (PlayerActions).
+    void PlatformPositionUP(bool isUp) { actions.PlatformPositionUP(currentIndex, isUp); }
+    void DoubleTap() { actions.DoubleTap(currentIndex); }
+    void PlatformHeightChange(int index) { actions.PlatformHeightChange(index); }
     void DisableTip(int index);
-    void AutoPlay();
+    void AutoPlay() { actions.AutoPlay(currentIndex); }
 
     // The run: start (or resume) hopping, death and success, the restart of the hero.
     void StartGame();
@@ -118,9 +114,8 @@ public:
     // How the last run ended: nothing while it goes on, else the death type (nothing for success).
     std::optional<DieType> EndedBy() const { return endedBy; }
     bool Succeeded() const { return succeeded; }
-    const OperationRecord& Operation() const { return operation; }
-    // The record as the run record writes it: {5: [2, 2], 9: [3]} is "5=2,2#9=3#".
-    static std::string OperationText(const OperationRecord& record);
+    const OperationRecord& Operation() const { return actions.Operation(); }
+    static std::string OperationText(const OperationRecord& record) { return PlayerActions::OperationText(record); }
     float LastY() const { return lastY; }
     Rigidbody* Body() const { return body; }
     // Landings made so far in this run (contacts taken as landings while hopping), and the
@@ -130,23 +125,11 @@ public:
     Vec3 LandingPosition() const { return landingAt; }
 
 private:
-    struct MaxHeight {
-        int height = 0;
-        bool vary = false;
-        int icicle = -1;  // the step of the column's last kind-9 icicle
-    };
-
     void QueueLanding(Platform& piece);
     void TakeLandings();
     void Landing(Platform& piece);
     void Y1Y2Offset(Platform& piece);
     void GameStart();
-    void AddOperation(int code);
-    void AutoPlayMove(int depth);
-    void Act(int count, bool isUp);
-    MaxHeight GetMaxHeight(int column) const;
-    std::vector<Platform*>* Column(int column) const;
-    void ShowHalo(bool right, bool left, bool effect) const;
     void ShowR1();
     void SaveRun();
     void ReliveSet(int reliveIndex);
@@ -169,7 +152,8 @@ private:
     bool blInit = false;
     bool succeeded = false;
     std::optional<DieType> endedBy;
-    OperationRecord operation;
+    PlayerActions actions;
+    mutable PieceColumn launchFrom, launchTo;  // the columns a launch reads, reused
     int landings = 0;
     double landingTime = 0;
     Vec3 landingAt;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "GameConfig.h"
-#include "IDS.h"
 #include "LevelFile.h"
 #include "LevelManager.h"
+#include "common/rules/PieceKind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/online/RunTimeControl.h"

@@ -1,8 +1,8 @@
 #include "LevelCheck.h"
 
-#include "IDS.h"
 #include "JsonManager.h"
 #include "LevelFile.h"
+#include "common/rules/PieceKind.h"
 #include "engine/core/Resources.h"
 #include "game/online/RunTimeControl.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "IDS.h"
+#include "common/rules/PieceKind.h"
 
 namespace floe {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "GameController.h"
-#include "IDS.h"
+#include "common/rules/PieceKind.h"
 
 namespace floe {
 namespace {
@@ -35,11 +35,11 @@ const Hint* HintOf(const std::vector<PlatInfo>& entries) {
 // Outcomes that meet a hop alike: where the hero stands, the icicles and the stars seen.
 using OutcomeKey = std::tuple<int, std::vector<std::pair<int, int>>>;
 
-OutcomeKey KeyOf(const LevelSolverColumn& column, int height, uint32_t seen) {
+OutcomeKey KeyOf(const RulesColumn& column, int height, uint32_t seen) {
     std::vector<std::pair<int, int>> parts;
     for (size_t i = 0; i < column.size(); ++i) {
-        const LevelSolverPiece& p = column[i];
-        if (p.kind == IDS::TRAP_TOP || p.kind == IDS::CLEARABLE_TRAP_TOP) parts.push_back({-1, p.height});
+        const RulesPiece& p = column[i];
+        if (PieceKind::Of(p.kind).icicle) parts.push_back({-1, p.height});
         if (seen >> i & 1) parts.push_back({int(i), p.height});
     }
     return {height, parts};
@@ -89,8 +89,7 @@ std::vector<std::string> LevelSolver::Sequences(int column) const {
     std::vector<std::string> sequences{""};
     for (size_t from = 0; from < sequences.size(); ++from) {
         if (int(sequences[from].size()) >= budget) continue;
-        for (char a : {LevelSolverRules::UP, LevelSolverRules::DOWN, LevelSolverRules::TWO})
-            sequences.push_back(sequences[from] + a);
+        for (char a : {ColumnRules::UP, ColumnRules::DOWN, ColumnRules::TWO}) sequences.push_back(sequences[from] + a);
     }
     return sequences;
 }
@@ -104,28 +103,28 @@ LevelSolver::Run LevelSolver::Outcomes(int startColumn) const {
     const int offsetsFrom = startColumn == GameController::startIndex ? FIRST_OFFSET_COLUMN : startColumn + 3;
     const int actionsFrom = std::max(FIRST_ACTION_COLUMN, startColumn + 2);
     for (int c = startColumn; c <= endColumn; ++c) {
-        LevelSolverColumn built = LevelSolverRules::Build(grid[size_t(c)]);
-        if (c >= offsetsFrom) LevelSolverRules::MoveOffsets(built);
+        RulesColumn built = PieceColumn::Of(grid[size_t(c)]);
+        if (c >= offsetsFrom) ColumnRules::MoveOffsets(built);
         std::vector<std::string> sequences =
             c < actionsFrom || c == startColumn ? std::vector<std::string>{""} : Sequences(c);
         std::map<OutcomeKey, size_t> byKey;
-        std::vector<LevelSolverColumn> seenStates;
+        std::vector<RulesColumn> seenStates;
         const bool hinted = tutorial && HintOf(grid[size_t(c)]);
         for (const std::string& actions : sequences) {
-            LevelSolverColumn column = built;
+            RulesColumn column = built;
             bool effective = true;
-            for (char a : actions) effective = LevelSolverRules::Act(column, a) && effective;
+            for (char a : actions) effective = ColumnRules::Act(column, a) && effective;
             // An action that moves nothing only lengthens the plan; the guide's hints are the
             // exception, they wait for their action whatever it does.
             if (!effective && !hinted) continue;
             if (std::find(seenStates.begin(), seenStates.end(), column) != seenStates.end()) continue;
             seenStates.push_back(column);
-            std::string death = LevelSolverRules::LandingDeath(column);
+            std::string death = ColumnRules::LandingDeath(column);
             if (!death.empty() && c != startColumn) {
                 run.deaths[size_t(c)].insert(death);
                 continue;
             }
-            Outcome o{actions, column, LevelSolverRules::StandHeight(column), LevelSolverRules::SeenStars(column)};
+            Outcome o{actions, column, ColumnRules::StandHeight(column), ColumnRules::SeenStars(column)};
             OutcomeKey key = KeyOf(o.column, o.height, o.seen);
             auto it = byKey.find(key);
             if (it == byKey.end()) {
@@ -185,8 +184,8 @@ LevelSolverPlan LevelSolver::Walk(const Run& run, int startColumn, Goal goal, co
                                                    : "a drop of two steps or more (the landing kills)");
                     continue;
                 }
-                auto hop = LevelSolverRules::Hop(a.column, columnX[size_t(c - 1)], a.height, b.column,
-                                                 columnX[size_t(c)], b.height);
+                auto hop = ColumnRules::Hop(a.column, columnX[size_t(c - 1)], a.height, b.column, columnX[size_t(c)],
+                                            b.height);
                 if (hop.icicle) {
                     why.insert("an icicle in the hop from step " + std::to_string(a.height) + " to " +
                                std::to_string(b.height));

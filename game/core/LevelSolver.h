@@ -1,4 +1,4 @@
-// Searches the player's actions column by column under the game's rules (LevelSolverRules)
+// Searches the player's actions column by column under the game's rules (ColumnRules)
 // and finds a way from the start pillar, or from a relive pillar, to the end platform: the
 // fewest actions, or the most stars gathered. A column's actions are made while the hero
 // stands two columns before it, so the search walks the columns once; its state is the
@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "LevelSolverRules.h"
+#include "PieceColumn.h"
 #include "PlatInfo.h"
+#include "common/rules/ColumnRules.h"
 
 namespace floe {
 
-// One column of a plan: the actions made on it (LevelSolverRules letters, in order), the step
+// One column of a plan: the actions made on it (ColumnRules letters, in order), the step
 // the hero stands at there, and which of the column's outcomes that is.
 struct LevelSolverStep {
     int column = 0;
@@ -61,7 +62,7 @@ public:
 private:
     struct Outcome {
         std::string actions;
-        LevelSolverColumn column;
+        RulesColumn column;
         int height = 0;
         uint32_t seen = 0;  // its stars that can be seen
     };

@@ -22,7 +22,7 @@ constexpr long START_RETRY = 6;         // frames before a start touch is made a
 Key SideOf(const std::string& kind) { return kind == "left" ? Key::LEFT : kind == "right" ? Key::RIGHT : Key::SPACE; }
 
 std::string KindOf(char action) {
-    return action == LevelSolverRules::UP ? "right" : action == LevelSolverRules::DOWN ? "left" : "two";
+    return action == ColumnRules::UP ? "right" : action == ColumnRules::DOWN ? "left" : "two";
 }
 
 // Feeds taps to the input module the way a replayed script does: fingers down in the tap's

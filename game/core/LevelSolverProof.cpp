@@ -4,13 +4,13 @@
 #include <set>
 
 #include "GameController.h"
-#include "IDS.h"
 #include "JsonManager.h"
 #include "LevelCheck.h"
 #include "LevelFile.h"
 #include "LevelManager.h"
 #include "LevelSolver.h"
 #include "LevelSolverPlayer.h"
+#include "common/rules/PieceKind.h"
 #include "engine/core/Resources.h"
 #include "game/online/RunTimeControl.h"
 
@@ -18,8 +18,9 @@ namespace floe {
 namespace {
 
 // The kinds the report counts: what the player acts on and what can kill.
-bool Counted(int kind) {
-    return kind != IDS::BINGMIAN && kind != IDS::XUANBING && kind != IDS::ENERGY && kind != IDS::END;
+bool Counted(int id) {
+    const PieceKind& kind = PieceKind::Of(id);
+    return kind.raisable || kind.Hazard() || kind.icicle;
 }
 
 const LevelSolverStep* StepAt(const LevelSolverPlan& plan, int column) {
@@ -98,10 +99,10 @@ void CountActions(const LevelSolverPlan& plan, const PlatGrid& grid, LevelSolver
     // An icicle's tip hangs just below the walking surface of its own step, so over a piece laid
     // at that step or higher it sits inside the piece's top.
     for (const auto& entries : grid) {
-        LevelSolverColumn column = LevelSolverRules::Build(entries);
-        LevelSolverRules::MoveOffsets(column);
-        for (const LevelSolverPiece& p : column)
-            if (p.kind == IDS::CLEARABLE_TRAP_TOP && p.height <= LevelSolverRules::StandHeight(column))
+        RulesColumn column = PieceColumn::Of(entries);
+        ColumnRules::MoveOffsets(column);
+        for (const RulesPiece& p : column)
+            if (PieceKind::Of(p.kind).defuse == Defuse::BREAK && p.height <= ColumnRules::StandHeight(column))
                 ++f.iciclesBuried;
     }
 }

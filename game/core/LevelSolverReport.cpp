@@ -65,7 +65,7 @@ std::string LevelSolverReport::Markdown(const std::vector<LevelSolverFigures>& l
         "# Level report of the game's own solver\n\n"
         "Written by `floe-levelcheck --report-all --out tools/levelcheck/REPORT.md`; do not edit.\n\n"
         "Every figure comes from the real game played headless in the solver's process: a plan found by the rules\n"
-        "model (`game/core/LevelSolverRules`) is tapped live, column by column, while the hero stands two columns\n"
+        "model (`common/rules/ColumnRules`) is tapped live, column by column, while the hero stands two columns\n"
         "before the column acted on; the taps are written as an input script and replayed as\n"
         "`floe --headless --level X --input SCRIPT` replays it. *Actions needed* is the fewest actions of a plan\n"
         "that the game finished (at most " +

@@ -3,6 +3,7 @@
 #include "CameraController.h"
 #include "DieCollision.h"
 #include "Distance.h"
+#include "GameController.h"
 #include "Hero.h"
 #include "PlatformPool.h"
 #include "Stampede.h"
@@ -15,6 +16,9 @@ namespace floe {
 namespace {
 constexpr const char* RELIVE = "Relive";
 constexpr int STOP_CAMERA_BEFORE_END = 5;  // columns before the end column
+// A side crack sits a little above the hero's feet, in front of the piece.
+constexpr float SIDE_CRACK_RISE = 0.2f;
+constexpr float SIDE_CRACK_IN_FRONT = 1;
 }  // namespace
 
 Platform* Platform::Of(const Collider* collider) {
@@ -49,7 +53,7 @@ void Platform::OnCollisionEnter(const Collision& collision) {
     if (IsHazard(collision.ownCollider) || IsTakeOff(*this)) return;
     PlatformPool* pool = PlatformPool::Existing();
     if (pool && index == pool->EndIndex()) {
-        if (Distance* distance = Distance::Existing()) distance->SetNumber(index - 2);
+        if (Distance* distance = Distance::Existing()) distance->SetNumber(index - GameController::startIndex);
         hero->HeroSuccess();
     } else if (IsSideWall(collision.ownCollider)) {
         AddSideCrack(*hero);
@@ -81,7 +85,8 @@ void Platform::AddSideCrack(const Hero& hero) {
     auto* sprite = crack->AddComponent<SpriteRenderer>();
     sprite->SetPicture(SIDE_CRACK);  // pivot at its centre
     Vec3 piece = GetTransform().Position();
-    crack->GetTransform().SetPosition({piece.x, hero.GetTransform().Position().y + 0.2f, piece.z - 1});
+    crack->GetTransform().SetPosition(
+        {piece.x, hero.GetTransform().Position().y + SIDE_CRACK_RISE, piece.z - SIDE_CRACK_IN_FRONT});
     Vec3& local = crack->GetTransform().localPosition;
     if (local.y > SIDE_CRACK_MAX_Y) local.y = SIDE_CRACK_MAX_Y;
 }

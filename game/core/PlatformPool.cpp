@@ -6,7 +6,6 @@
 #include "GameController.h"
 #include "GuideData.h"
 #include "Hero.h"
-#include "IDS.h"
 #include "JsonManager.h"
 #include "Platform.h"
 #include "ShatterIce.h"
@@ -15,6 +14,7 @@
 #include "TrapBottom.h"
 #include "TrapTop.h"
 #include "TutorialLink.h"
+#include "common/rules/ColumnRules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -34,17 +34,48 @@ constexpr float HOLDER_Y = -2.02f;
 constexpr float MARKER_Y = -0.8f;
 constexpr const char* RELIVE = "Relive";
 
+// Where a piece's origin sits for its height step h: a pillar template's origin lies this far
+// below its top, the start pillar's at a fixed depth; an icicle hangs and a star floats above
+// the step; the end platform stands at one height. Every origin is then raised by PIECE_RAISE.
+constexpr float PILLAR_DROP = 3.5f;
+constexpr float START_PILLAR_Y = -0.84f;
+constexpr float ICICLE_RISE = 0.9f;
+constexpr float STAR_RISE = 0.4f;
+constexpr float END_Y = 0.9f;
+constexpr float PIECE_RAISE = 0.5f;
+
+// A plain pillar's frozen-in decoration: one draw in FROZEN_DRAWS picks each picture (the
+// rest show none), raised a draw of FROZEN_RISES tenths above the pillar's origin.
+constexpr int FROZEN_DRAWS = 10;
+constexpr int FROZEN_RISES = 25;
+constexpr float FROZEN_RISES_PER_UNIT = 10;
+
+// The hop onto the end platform lands on its middle, 1.5 columns past the column before it.
+constexpr float END_HOP_EXTRA = 1.92f;
+
 void ShowChild(GameObject& object, const char* path, bool show) {
     if (GameObject* child = object.FindChild(path)) child->SetActive(show);
 }
 
-// A tutorial hint's height above its entry's step, kept clear of the piece after its action.
+// A tutorial hint's height above its entry's step, kept clear of the piece after its action:
+// above a raised piece's new top, below a broken icicle's fall.
+constexpr float HINT_RISE = 1.8f;
+constexpr float HINT_RISE_ICICLE = 1.9f;
+constexpr float HINT_RISE_BREAKING_ICE = 1.5f;
+constexpr float ICICLE_FALL = 1.2f;
+constexpr float RAISED_STEP = 1.0f;
+
 float HintRaise(const std::string& added) {
-    if (added == "TrapTop") return 1.9f + 1.2f;
-    if (added == "BrokenIce") return 1.5f;
-    if (added == "Up") return 1.8f + 1.0f;
-    return 1.8f;
+    if (added == "TrapTop") return HINT_RISE_ICICLE + ICICLE_FALL;
+    if (added == "BrokenIce") return HINT_RISE_BREAKING_ICE;
+    if (added == "Up") return HINT_RISE + RAISED_STEP;
+    return HINT_RISE;
 }
+
+// Room made up front in every column: most hold no more pieces.
+constexpr size_t PIECES_PER_COLUMN = 4;
+// The columns progress does not count: the two before the start pillar and the end.
+constexpr int UNCOUNTED_COLUMNS = 3;
 
 }  // namespace
 
@@ -71,14 +102,10 @@ void PlatformPool::Load(FieldReader& f) {
     f.Read("frozenImages", frozenImages);
 }
 
-bool PlatformPool::In(const std::vector<int>& list, int id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 void PlatformPool::Awake() {
     guideMode = RunTimeControl::Instance()->Guide();
     platObjects = GameObject::Create(HOLDER, nullptr, Object().OwnerScene());
-    Init(false);
+    Init(From::LEVEL);
 }
 
 void PlatformPool::Start() {
@@ -97,8 +124,8 @@ void PlatformPool::Update() {
     }
 }
 
-void PlatformPool::Init(bool relive) {
-    if (!relive) {
+void PlatformPool::Init(From from) {
+    if (from == From::LEVEL) {
         ResetPieces();
         auto grid = JsonManager::Instance().PlatInfos();
         gridMissing = !grid.Ok();
@@ -110,11 +137,11 @@ void PlatformPool::Init(bool relive) {
         platLength = int(plats.size());
         // One list per column of the level, made here, so that a landing never allocates.
         platforms.resize(size_t(platLength));
-        for (auto& column : platforms) column.reserve(4);
+        for (auto& column : platforms) column.reserve(PIECES_PER_COLUMN);
     }
-    if (!guideMode) Rate();
+    if (!guideMode) Rate(from);
     int last = std::min(startIndex + showLength, platLength);
-    for (int i = startIndex; i < last; ++i) GenerateGrid(i, nullptr, false);
+    for (int i = startIndex; i < last; ++i) GenerateGrid(i, nullptr, Place::AHEAD);
     lastIndex = std::max(last, startIndex);
     if (TutorialLink* guide = TutorialLink::Current()) guide->SetGuideInfo(guidePositions);
     endIndex = -1;
@@ -125,7 +152,7 @@ void PlatformPool::Init(bool relive) {
 
 void PlatformPool::HeroPosition(int heroIndex) {
     if (lastIndex < platLength) {
-        GenerateGrid(lastIndex, nullptr, false);
+        GenerateGrid(lastIndex, nullptr, Place::AHEAD);
         ++lastIndex;
     }
     if (!canRelive && !relivePositions.empty() && heroIndex >= relivePositions.front()) canRelive = true;
@@ -147,7 +174,7 @@ void PlatformPool::ReStart(int) {
     reliveIndex = 0;
     canRelive = false;
     startIndex = 0;
-    Init(false);
+    Init(From::LEVEL);
 }
 
 void PlatformPool::GameRelive(int heroIndex) {
@@ -158,7 +185,7 @@ void PlatformPool::GameRelive(int heroIndex) {
             break;
         }
     ResetPieces();
-    int first = std::max(0, reliveIndex - 7);
+    int first = std::max(0, reliveIndex - rebuiltBehind);
     std::map<int, OperationCount> counts;
     if (Hero* hero = Hero::Existing())
         for (const auto& [column, codes] : hero->Operation())
@@ -166,10 +193,10 @@ void PlatformPool::GameRelive(int heroIndex) {
                 for (int code : codes) ++counts[column][code];
     for (int i = first; i <= reliveIndex && i < platLength; ++i) {
         auto found = counts.find(i);
-        GenerateGrid(i, found == counts.end() ? nullptr : &found->second, true);
+        GenerateGrid(i, found == counts.end() ? nullptr : &found->second, Place::BEHIND_RELIVE);
     }
     startIndex = reliveIndex + 1;
-    Init(true);
+    Init(From::RELIVE);
 }
 
 void PlatformPool::ResetPieces() {
@@ -189,39 +216,36 @@ void PlatformPool::ResetPieces() {
     takeDownColumn = -1;
 }
 
-void PlatformPool::GenerateGrid(int i, OperationCount* operation, bool reliveBefor) {
+void PlatformPool::GenerateGrid(int i, OperationCount* operation, Place place) {
     grid = &platforms[size_t(i)];
     Platform* starMade = nullptr;
     for (PlatInfo& info : plats[size_t(i)]) {
         int& id = info.platformType;
-        if (id == IDS::ENERGY && (!info.isShow || reliveBefor)) continue;
+        if (!ColumnRules::Built(id, info.isShow && place == Place::AHEAD)) continue;
         if (operation) {
             OperationCount& op = *operation;
-            if (In(listReliveDoubleClick, id) && op[Hero::OPERATE_DOUBLE_CLICK] >= 1) {
+            if (PieceKind::Of(id).Hazard() && op[Hero::OPERATE_DOUBLE_CLICK] >= 1) {
                 op[Hero::OPERATE_DOUBLE_CLICK] -= 1;
-                if (id == IDS::CLEARABLE_TRAP_TOP) continue;  // the icicle had been broken
-                if (id == IDS::XUANBING_TRAP_BOTTOM) id = IDS::VARY_XUANBING;
-                if (id == IDS::BINGMIAN_TRAP_BOTTOM) id = IDS::VARY_BINGMIAN;
+                id = PieceKind::Of(id).defusedAs;
+                if (id == 0) continue;  // the icicle had been broken
             }
-            if (id == IDS::VARY_BINGMIAN || id == IDS::VARY_XUANBING || In(listReliveBroken, id)) {
+            const PieceKind& kind = PieceKind::Of(id);
+            if (kind.raisable || kind.defuse == Defuse::SOLIDIFY) {
                 if (op[Hero::OPERATE_UP] > 0) {
-                    info.platformHeight = std::min(info.platformHeight + op[Hero::OPERATE_UP], int(maxHeight));
+                    info.platformHeight = std::min(info.platformHeight + op[Hero::OPERATE_UP], ColumnRules::MAX_RAISE);
                     op[Hero::OPERATE_UP] = 0;
                 }
                 if (op[Hero::OPERATE_DOWN] > 0) {
                     info.platformHeight = std::max(info.platformHeight - op[Hero::OPERATE_DOWN], 0);
                     op[Hero::OPERATE_DOWN] = 0;
                 }
-                bool pillar = id == IDS::VARY_BINGMIAN || (In(listReliveBroken, id) && info.platformHeight == 0);
+                bool pillar = kind.raisable ? kind.pillar : info.platformHeight == 0;
                 id = pillar ? IDS::BINGMIAN : IDS::XUANBING;
             }
-        } else if (reliveBefor) {
-            if (id == IDS::VARY_BINGMIAN) id = IDS::BINGMIAN;
-            if (id == IDS::VARY_XUANBING) id = IDS::XUANBING;
-            if (id == IDS::CLEARABLE_TRAP_TOP) id = IDS::TRAP_TOP;
+        } else if (place == Place::BEHIND_RELIVE) {
+            id = PieceKind::Of(id).fixedAs;
         }
-        Platform* piece =
-            PlatformType(info.platformHeight, id, i, info.offsetHeight, info.position, info.added, reliveBefor);
+        Platform* piece = PlatformType(info.platformHeight, id, i, info.offsetHeight, info.position, info.added, place);
         if (!piece) continue;
         piece->Object().SetName("Platform" + std::to_string(i));
         piece->platformHeight = info.platformHeight;
@@ -230,97 +254,83 @@ void PlatformPool::GenerateGrid(int i, OperationCount* operation, bool reliveBef
         piece->offsetHeight = info.offsetHeight;
         piece->index = i;
         grid->push_back(piece);
-        if (id == IDS::ENERGY && !starMade) starMade = piece;
+        if (PieceKind::Of(id).star && !starMade) starMade = piece;
     }
     if (starMade) SetEnergyActive(i);
 }
 
 Platform* PlatformPool::PlatformType(int height, int id, int i, int offsetHeight, Vec2 position,
-                                     const std::string& added, bool reliveBefor) {
+                                     const std::string& added, Place place) {
+    const PieceKind& kind = PieceKind::Of(id);
     const float h = float(height);
     GameObject* piece = nullptr;
-    float y = 0;
+    float y = kind.pillar ? h - PILLAR_DROP : h;
     switch (id) {
         case IDS::BINGMIAN:
-            if (i == GameController::startIndex) {
+        case IDS::VARY_BINGMIAN:
+            if (id == IDS::BINGMIAN && i == GameController::startIndex) {
                 piece = GetInstance(IDS::START, icileStart);
-                y = -0.84f;
-            } else if (added == RELIVE) {
+                y = START_PILLAR_Y;
+            } else if (id == IDS::BINGMIAN && added == RELIVE) {
                 piece = GetInstance(IDS::RELIVE, icileRelive);
-                if (piece) ShowChild(*piece, "Light", reliveBefor);
+                if (piece) ShowChild(*piece, "Light", place == Place::BEHIND_RELIVE);
                 relivePositions.push_back(i);
-                y = h - 3.5f;
             } else {
-                piece = GetInstance(IDS::BINGMIAN, icile4);
+                piece = GetInstance(kind.pool, icile4);
                 if (piece) {
-                    ShowChild(*piece, "faguang", false);
-                    RandomPictures(*piece);
+                    ShowChild(*piece, "faguang", kind.raisable && offsetHeight == 0);
+                    SetPillarLook(*piece, kind.look);
                 }
-                y = h - 3.5f;
             }
             break;
-        case IDS::VARY_BINGMIAN:
-            piece = GetInstance(IDS::BINGMIAN, icile4);
-            if (piece) ShowChild(*piece, "faguang", offsetHeight == 0);
-            y = h - 3.5f;
-            break;
-        case IDS::XUANBING:
-            piece = GetInstance(IDS::XUANBING, icile1);
-            y = h;
-            break;
+        case IDS::XUANBING: piece = GetInstance(kind.pool, icile1); break;
         case IDS::VARY_XUANBING:
-            piece = GetInstance(IDS::VARY_XUANBING, platform);
+            piece = GetInstance(kind.pool, platform);
             if (piece) ShowChild(*piece, "faguang", offsetHeight == 0);
-            y = h;
             break;
         case IDS::BROKEN_BINGMIAN:
         case IDS::BROKEN_XUANBING:
         case IDS::VARY_BROKEN_BINGMIAN:
         case IDS::VARY_BROKEN_XUANBING:
-            piece = GetInstance(IDS::BROKEN_BINGMIAN, shatterIceNoBreak);
+            piece = GetInstance(kind.pool, shatterIceNoBreak);
             if (ShatterIce* ice = piece ? piece->GetComponent<ShatterIce>() : nullptr) {
-                if (id == IDS::BROKEN_BINGMIAN || id == IDS::BROKEN_XUANBING) {
-                    ice->ToSuibing();
+                if (kind.disguised) {
+                    ice->ToAibing(ShatterIce::Glow::OFF);  // looks solid until the hero comes near
                 } else {
-                    ice->ToAibing(false);  // looks solid until the hero comes near
+                    ice->ToSuibing();
                 }
                 ice->ReStart();
             }
-            y = h;
             break;
         case IDS::BINGMIAN_TRAP_BOTTOM:
-        case IDS::XUANBING_TRAP_BOTTOM: {
-            bool pillar = id == IDS::BINGMIAN_TRAP_BOTTOM;
-            piece = pillar ? GetInstance(IDS::BINGMIAN_TRAP_BOTTOM, trapBottom3)
-                           : GetInstance(IDS::XUANBING_TRAP_BOTTOM, trapBottom0);
+        case IDS::XUANBING_TRAP_BOTTOM:
+            piece = GetInstance(kind.pool, kind.pillar ? trapBottom3 : trapBottom0);
             if (GameObject* trap = piece ? piece->FindChild("Trap") : nullptr)
                 if (auto* t = trap->GetComponent<TrapBottom>()) t->ReStart();
-            y = pillar ? h - 3.5f : h;
             break;
-        }
         case IDS::TRAP_TOP:
         case IDS::CLEARABLE_TRAP_TOP:
-            piece = GetInstance(IDS::TRAP_TOP, trapTop);
+            piece = GetInstance(kind.pool, trapTop);
             if (piece) {
                 if (auto* t = piece->GetComponent<TrapTop>()) t->ReStart();
                 ShowChild(*piece, "TrapAnim", false);
-                ShowChild(*piece, "faguang", id == IDS::CLEARABLE_TRAP_TOP);
+                ShowChild(*piece, "faguang", kind.defuse == Defuse::BREAK);
             }
-            y = h + 0.9f;
+            y = h + ICICLE_RISE;
             break;
         case IDS::ENERGY:
-            piece = GetInstance(IDS::ENERGY, star);
+            piece = GetInstance(kind.pool, star);
             if (Star* s = piece ? piece->GetComponent<Star>() : nullptr) s->isAdd = false;
-            y = h + 0.4f;
+            y = h + STAR_RISE;
             break;
         case IDS::END:
-            piece = GetInstance(IDS::END, endPlatform);
-            y = 0.9f;
+            piece = GetInstance(kind.pool, endPlatform);
+            y = END_Y;
             break;
         default: return nullptr;  // not a kind the level format allows
     }
     if (!piece) return nullptr;
-    piece->GetTransform().localPosition = {position.x, y + 0.5f, z};
+    piece->GetTransform().localPosition = {position.x, y + PIECE_RAISE, z};
     if (guideMode) GuideHint(i, added, height, position.x);
     Platform* p = piece->GetComponent<Platform>();
     if (!p) Log::Error("piece template for kind " + std::to_string(id) + " has no Platform");
@@ -363,6 +373,16 @@ void PlatformPool::RecylePlat(Platform& piece) {
     object.SetActive(false);
 }
 
+void PlatformPool::SetPillarLook(GameObject& pillar, PillarLook look) {
+    if (look == PillarLook::RANDOM) {
+        RandomPictures(pillar);
+        return;
+    }
+    if (!bingmians.empty())
+        if (auto* sprite = pillar.ChildComponent<SpriteRenderer>("Image")) sprite->picture.Set(bingmians.front());
+    ShowChild(pillar, "FrozenImage", false);
+}
+
 void PlatformPool::RandomPictures(GameObject& pillar) {
     int count = int(bingmians.size());
     if (count >= 2) {
@@ -377,16 +397,16 @@ void PlatformPool::RandomPictures(GameObject& pillar) {
                 sprite->picture.Set(bingmians[size_t(std::min(spriteIndex, count - 1))]);
     GameObject* frozen = pillar.FindChild("FrozenImage");
     if (!frozen) return;
-    int a = Random::Range(0, 10);
+    int a = Random::Range(0, FROZEN_DRAWS);
     if (a >= int(frozenImages.size())) {
         frozen->SetActive(false);
         return;
     }
     frozen->SetActive(true);
     if (auto* sprite = frozen->GetComponent<SpriteRenderer>()) sprite->picture.Set(frozenImages[size_t(a)]);
-    int b = Random::Range(0, 25);
+    int b = Random::Range(0, FROZEN_RISES);
     Vec3 at = frozen->GetTransform().Position();
-    at.y = pillar.GetTransform().Position().y + float(b) / 10;
+    at.y = pillar.GetTransform().Position().y + float(b) / FROZEN_RISES_PER_UNIT;
     frozen->GetTransform().SetPosition(at);
 }
 
@@ -412,12 +432,13 @@ void PlatformPool::GuideHint(int i, const std::string& added, int height, float 
     guidePositions[i] = copy;
 }
 
-void PlatformPool::Rate() {
+void PlatformPool::Rate(From from) {
     if (!next) {
-        // The same level again: the markers stay where they are, and are shown again after
-        // the take-down that hid them.
-        for (GameObject* marker : {objRate25, objRate50, objRate75})
-            if (marker) marker->SetActive(true);
+        // The same level again from its start: the markers stay where they are, and are shown
+        // again after the take-down that hid them. A relive goes on with them hidden.
+        if (from == From::LEVEL)
+            for (GameObject* marker : {objRate25, objRate50, objRate75})
+                if (marker) marker->SetActive(true);
         return;
     }
     objRate25 = PlaceMarker(objRate25, rate25, 0.25f);
@@ -427,7 +448,7 @@ void PlatformPool::Rate() {
 }
 
 GameObject* PlatformPool::PlaceMarker(GameObject* marker, const Prefab& prefab, float fraction) {
-    int column = int(std::ceil(float(platLength - 3) * fraction)) + 2;
+    int column = int(std::ceil(float(platLength - UNCOUNTED_COLUMNS) * fraction)) + GameController::startIndex;
     if (column < 0 || column >= platLength || plats[size_t(column)].empty()) return marker;
     if (!marker) marker = prefab.Instantiate(&platObjects->GetTransform());
     if (!marker) return nullptr;
@@ -454,15 +475,9 @@ size_t PlatformPool::CopyCount() const {
 
 Vec2 PlatformPool::CaculateSpeed(int xNumber, int yNumber, bool isUp, bool isEnd) const {
     const float T = GameController::platformT;
-    float distance = isEnd ? float(xNumber - 1) * GameController::platformWidth + 1.92f
+    float distance = isEnd ? float(xNumber - 1) * GameController::platformWidth + END_HOP_EXTRA
                            : float(xNumber) * GameController::platformWidth;
-    // The world moves in fixed steps and its integrator lands a launched body half a step's
-    // fall short of the continuous arc; launching with half a step more of rise puts the
-    // contact inside the step that ends at T, so every hop lasts exactly 0.4 s.
-    float rise = gravity * (T + GameClock::FIXED_STEP * 0.5f) * 0.5f;
-    float vy = isUp ? rise + float(yNumber) / T : rise - float(yNumber) / T;
-    if (vy < 0) vy = 0.1f;
-    return {distance / T, std::fabs(vy)};
+    return {distance / T, ColumnRules::LaunchRise(gravity, GameClock::FIXED_STEP, yNumber, isUp)};
 }
 
 void PlatformPool::SetEnergyActive(int column, Platform* star) {
@@ -471,24 +486,13 @@ void PlatformPool::SetEnergyActive(int column, Platform* star) {
     const auto& pieces = pool->platforms[size_t(column)];
     if (!star)
         for (Platform* p : pieces)
-            if (p->platformType == IDS::ENERGY) {
+            if (PieceKind::Of(p->platformType).star) {
                 star = p;
                 break;
             }
     if (!star) return;
-    bool seen = true;
-    if (star->platformHeight != int(maxHeight) + 1) {
-        for (Platform* p : pieces) {
-            if (p->platformType == 0 || p->platformType == IDS::ENERGY) continue;
-            bool shelter = In(shelterIds, p->platformType) ? p->platformHeight >= star->platformHeight
-                                                           : p->platformHeight == star->platformHeight;
-            if (shelter) {
-                seen = false;
-                break;
-            }
-        }
-    }
-    star->Object().SetActive(seen);
+    const RulesPiece seen{star->platformType, star->platformHeight, star->offsetHeight, star->preOperation};
+    star->Object().SetActive(ColumnRules::StarSeen(pool->starView.Read(pieces), seen));
 }
 
 }  // namespace floe

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "PieceColumn.h"
 #include "PlatInfo.h"
+#include "common/rules/PieceKind.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SingleInstance.h"
@@ -26,13 +28,11 @@ class PlatformPool : public SingleInstance<PlatformPool> {
 public:
     static constexpr const char* INSTANCE_NAME = "PlatformPool";
     static constexpr const char* HOLDER = "Platforms";
-    static constexpr float z = -100;  // depth of every piece
-    static inline float maxHeight = 4;
+    static constexpr float z = -100;       // depth of every piece
     static constexpr int before = 8;       // columns kept behind the hero
     static constexpr int showLength = 20;  // columns built at once
-    static inline const std::vector<int> shelterIds{1, 7, 2};
-    static inline const std::vector<int> listReliveDoubleClick{10, 7, 5, 13, 8, 6, 14};
-    static inline const std::vector<int> listReliveBroken{5, 13, 6, 14};
+    // A relive rebuilds the columns this far behind its pillar (the window keeps no more).
+    static constexpr int rebuiltBehind = before - 1;
     // Counts of the player's actions in one column, by action code (1 down, 2 up, 3 two-finger).
     using OperationCount = std::map<int, int>;
 
@@ -49,8 +49,10 @@ public:
     void Start() override;
     void Update() override;
 
-    // Builds the first window; unless `relive`, takes everything down and reads the grid first.
-    void Init(bool relive);
+    // How a window is built: the level from its start (everything taken down and the grid
+    // read first), or onwards from a relive pillar whose columns behind were rebuilt.
+    enum class From { LEVEL, RELIVE };
+    void Init(From from);
     // The hero landed on heroIndex (and once at scene start with its column).
     void HeroPosition(int heroIndex);
     void ReStart(int heroIndex);
@@ -78,19 +80,21 @@ public:
     // Copies made so far per pool id, live and idle.
     size_t CopyCount() const;
 
-    // Is `id` one of list?
-    static bool In(const std::vector<int>& list, int id);
-
 private:
-    void GenerateGrid(int i, OperationCount* operation, bool reliveBefor);
+    // A column built ahead of the hero, or behind a relive pillar (raisable pieces fixed,
+    // the actions made there applied).
+    enum class Place { AHEAD, BEHIND_RELIVE };
+    void GenerateGrid(int i, OperationCount* operation, Place place);
     Platform* PlatformType(int height, int id, int i, int offsetHeight, Vec2 position, const std::string& added,
-                           bool reliveBefor);
+                           Place place);
     GameObject* GetInstance(int id, const Prefab& prefab);
     void RecylePlat(Platform& piece);
     void TakeDown(int column);
+    // Every look a pillar copy can carry over from its last use is set anew.
+    void SetPillarLook(GameObject& pillar, PillarLook look);
     void RandomPictures(GameObject& pillar);
     void GuideHint(int i, const std::string& added, int height, float x);
-    void Rate();
+    void Rate(From from);
     GameObject* PlaceMarker(GameObject* marker, const Prefab& prefab, float fraction);
 
     float gravity = 9.81f;
@@ -113,6 +117,7 @@ private:
     GameObject* objRate75 = nullptr;
     bool gridMissing = false;
     int spriteIndex = 0;
+    PieceColumn starView;  // the column a star's visibility is decided on
 
     // The take-down of a landing waits one frame.
     int takeDownColumn = -1;

@@ -66,7 +66,8 @@ void ShatterIce::ToSuibing() {
     Show(breakBingmian, true);
 }
 
-void ShatterIce::ToAibing(bool blFaguan) {
+void ShatterIce::ToAibing(Glow glow) {
+    const bool blFaguan = glow == Glow::ON;
     if (Step() > 0) Show(faguang, blFaguan);
     if (frames) {
         frames->picture.Set(aibing);

@@ -35,8 +35,11 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
 
+    // Whether the solid look lights its glow (made solid by the player) or not (disguised).
+    enum class Glow { OFF, ON };
+
     void ToSuibing();
-    void ToAibing(bool blFaguan);
+    void ToAibing(Glow glow);
     void ReStart();
 
     bool BlPlay() const { return blPlay; }

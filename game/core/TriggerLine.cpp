@@ -1,9 +1,9 @@
 #include "TriggerLine.h"
 
 #include "Hero.h"
-#include "IDS.h"
 #include "Platform.h"
 #include "PlatformPool.h"
+#include "common/rules/PieceKind.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -54,26 +54,15 @@ void TriggerLine::Reset(int heroColumn) {
     }
     bool found = false;
     for (Platform* p : pool->Platforms()[size_t(t)]) {
-        switch (p->platformType) {
-            case IDS::VARY_BINGMIAN:
-            case IDS::VARY_XUANBING:
-            case IDS::CLEARABLE_TRAP_TOP:
-                ShowChild(p->Object(), "faguang/faguang", false);
-                ShowChild(p->Object(), "faguang/faguang_on", true);
-                found = true;
-                break;
-            case IDS::BINGMIAN_TRAP_BOTTOM:
-            case IDS::XUANBING_TRAP_BOTTOM:
-                ShowChild(p->Object(), "Trap/xianjingfaguang/xianjingfaguang", false);
-                ShowChild(p->Object(), "Trap/xianjingfaguang/xianjingfaguang_on", true);
-                found = true;
-                break;
-            case IDS::BROKEN_BINGMIAN:
-            case IDS::BROKEN_XUANBING:
-            case IDS::VARY_BROKEN_BINGMIAN:
-            case IDS::VARY_BROKEN_XUANBING: found = true; break;
-            default: break;
+        const PieceKind& kind = PieceKind::Of(p->platformType);
+        if (kind.raisable || kind.defuse == Defuse::BREAK) {
+            ShowChild(p->Object(), "faguang/faguang", false);
+            ShowChild(p->Object(), "faguang/faguang_on", true);
+        } else if (kind.defuse == Defuse::SPRING) {
+            ShowChild(p->Object(), "Trap/xianjingfaguang/xianjingfaguang", false);
+            ShowChild(p->Object(), "Trap/xianjingfaguang/xianjingfaguang_on", true);
         }
+        found = found || kind.raisable || kind.Hazard();
     }
     SetColor(found ? oldColor : colorNo);
 }

@@ -43,10 +43,10 @@ ApiReply RankingEndpoint::Handle(const ApiRequest& request) {
     return context.ModelInTransaction<Http::RankingModel>(TransactionKind::READ, [&](SqlConnection& db,
                                                                                      Http::RankingModel& model) {
         const auto session = SessionCheck::Authenticate(request, db, context.config, false);
-        if (const auto* refused = std::get_if<ApiReply>(&session)) {
-            return *refused;
+        if (!session) {
+            return session.Fault();
         }
-        const std::int64_t uid = std::get<std::int64_t>(session);
+        const std::int64_t uid = *session;
         const auto account = AccountRepository::Load(db, uid);
         model.page = static_cast<std::int32_t>(*page);
         if (kind == RankingKind::PERSONAL) {

@@ -25,10 +25,10 @@ ApiReply RenameEndpoint::Handle(const ApiRequest& request) {
 
     return context.InTransaction(TransactionKind::WRITE, [&](SqlConnection& db) {
         const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-        if (const auto* refused = std::get_if<ApiReply>(&session)) {
-            return *refused;
+        if (!session) {
+            return session.Fault();
         }
-        const std::int64_t uid = std::get<std::int64_t>(session);
+        const std::int64_t uid = *session;
         const auto account = AccountRepository::LoadForUpdate(db, uid);
         if (!account) {
             return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");

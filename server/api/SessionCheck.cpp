@@ -8,8 +8,8 @@
 
 namespace floe {
 
-std::variant<std::int64_t, ApiReply> SessionCheck::Authenticate(const ApiRequest& request, SqlConnection& db,
-                                                                const ServerConfig& config, bool tokenRequired) {
+Result<std::int64_t, ApiReply> SessionCheck::Authenticate(const ApiRequest& request, SqlConnection& db,
+                                                          const ServerConfig& config, bool tokenRequired) {
     const auto uid = RequestFields::Int(request, "uid", 1, std::numeric_limits<std::int32_t>::max());
     if (!uid) {
         return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "uid missing or invalid; sign in again");

@@ -4,11 +4,11 @@
 
 #include "ApiReply.h"
 #include "ApiRequest.h"
+#include "Result.h"
 #include "ServerConfig.h"
 #include "storage/SqlConnection.h"
 
 #include <cstdint>
-#include <variant>
 
 namespace floe {
 
@@ -16,9 +16,9 @@ class SessionCheck {
 public:
     // With `tokenRequired` false a request may name a uid without a token
     // (the ranking request of a caller that supplies "uid" itself); a token
-    // that is present is always checked.
-    static std::variant<std::int64_t, ApiReply> Authenticate(const ApiRequest& request, SqlConnection& db,
-                                                             const ServerConfig& config, bool tokenRequired);
+    // that is present is always checked. A refused request gets its reply.
+    static Result<std::int64_t, ApiReply> Authenticate(const ApiRequest& request, SqlConnection& db,
+                                                       const ServerConfig& config, bool tokenRequired);
 };
 
 }  // namespace floe

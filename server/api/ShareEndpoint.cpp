@@ -22,7 +22,7 @@ struct ShareReport {
 
 ApiReply BadReport(const std::string& why) { return ApiReply::Fail(ResultCode::BAD_DATA, "data: " + why); }
 
-std::variant<ShareReport, ApiReply> ReadReport(const std::string& data, std::size_t textLimit) {
+Result<ShareReport, ApiReply> ReadReport(const std::string& data, std::size_t textLimit) {
     static const std::set<std::string> NUMBERS = {"pic", "copyWriter", "energy", "position"};
     const auto parsed = StrictJson::Parse(data);
     if (!parsed || !parsed->is_object()) {
@@ -67,18 +67,18 @@ ApiReply ShareEndpoint::Handle(const ApiRequest& request) {
         return RequestFields::Missing("data");
     }
     auto read = ReadReport(*data, context.config.limits.recordTextBytes);
-    if (auto* refused = std::get_if<ApiReply>(&read)) {
-        return *refused;
+    if (!read) {
+        return read.Fault();
     }
-    const ShareReport report = std::get<ShareReport>(read);
+    const ShareReport report = *read;
 
     return context.ModelInTransaction<Http::ShareModel>(
         TransactionKind::WRITE, [&](SqlConnection& db, Http::ShareModel& model) {
             const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-            if (const auto* refused = std::get_if<ApiReply>(&session)) {
-                return *refused;
+            if (!session) {
+                return session.Fault();
             }
-            const std::int64_t uid = std::get<std::int64_t>(session);
+            const std::int64_t uid = *session;
             const auto account = AccountRepository::LoadForUpdate(db, uid);
             if (!account) {
                 return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");

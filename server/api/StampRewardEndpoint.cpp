@@ -24,10 +24,10 @@ ApiReply StampRewardEndpoint::Handle(const ApiRequest& request) {
     return context.ModelInTransaction<Http::StampRewardModel>(
         TransactionKind::WRITE, [&](SqlConnection& db, Http::StampRewardModel& model) {
             const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-            if (const auto* refused = std::get_if<ApiReply>(&session)) {
-                return *refused;
+            if (!session) {
+                return session.Fault();
             }
-            const std::int64_t uid = std::get<std::int64_t>(session);
+            const std::int64_t uid = *session;
             const auto account = AccountRepository::LoadForUpdate(db, uid);
             if (!account) {
                 return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");

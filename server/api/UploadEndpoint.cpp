@@ -23,7 +23,7 @@ constexpr std::int64_t LAST_ROLE = 4;
 
 ApiReply BadData(const std::string& why) { return ApiReply::Fail(ResultCode::BAD_DATA, "data: " + why); }
 
-std::variant<RunRecord, ApiReply> ReadRecord(const nlohmann::json& item, std::size_t textLimit) {
+Result<RunRecord, ApiReply> ReadRecord(const nlohmann::json& item, std::size_t textLimit) {
     static const std::set<std::string> MEMBERS = {"energy", "position", "config",    "energyPosition",
                                                   "op",     "version",  "timeStamp", "roleId"};
     if (!item.is_object()) {
@@ -71,8 +71,8 @@ std::variant<RunRecord, ApiReply> ReadRecord(const nlohmann::json& item, std::si
 
 }  // namespace
 
-std::variant<std::vector<RunRecord>, ApiReply> UploadEndpoint::ReadRecords(const std::string& data,
-                                                                           const ServiceContext& context) {
+Result<std::vector<RunRecord>, ApiReply> UploadEndpoint::ReadRecords(const std::string& data,
+                                                                     const ServiceContext& context) {
     std::vector<RunRecord> records;
     if (data.empty()) {
         return records;
@@ -87,10 +87,10 @@ std::variant<std::vector<RunRecord>, ApiReply> UploadEndpoint::ReadRecords(const
     }
     for (const auto& item : *parsed) {
         auto read = ReadRecord(item, context.config.limits.recordTextBytes);
-        if (auto* refused = std::get_if<ApiReply>(&read)) {
-            return *refused;
+        if (!read) {
+            return read.Fault();
         }
-        RunRecord record = std::get<RunRecord>(std::move(read));
+        RunRecord record = std::move(*read);
         const LevelFacts* level = context.levels.Find(record.config);
         if (!level) {
             return ApiReply::Fail(ResultCode::UNKNOWN_LEVEL, "no level " + record.config + " on this server");
@@ -117,10 +117,10 @@ ApiReply UploadEndpoint::Handle(const ApiRequest& request) {
         return RequestFields::Missing("data");
     }
     auto read = ReadRecords(*data, context);
-    if (auto* refused = std::get_if<ApiReply>(&read)) {
-        return *refused;
+    if (!read) {
+        return read.Fault();
     }
-    const auto records = std::get<std::vector<RunRecord>>(std::move(read));
+    const auto records = std::move(*read);
     std::vector<std::string> keys;
     for (const auto& record : records) {
         keys.push_back(Secrets::Sha256Hex(record.timeStamp + '\x1f' + record.config + '\x1f' + record.op));
@@ -129,10 +129,10 @@ ApiReply UploadEndpoint::Handle(const ApiRequest& request) {
     return context.ModelInTransaction<Http::UploadDataModel>(TransactionKind::WRITE, [&](SqlConnection& db,
                                                                                          Http::UploadDataModel& model) {
         const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-        if (const auto* refused = std::get_if<ApiReply>(&session)) {
-            return *refused;
+        if (!session) {
+            return session.Fault();
         }
-        const std::int64_t uid = std::get<std::int64_t>(session);
+        const std::int64_t uid = *session;
         if (!AccountRepository::LoadForUpdate(db, uid)) {
             return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
         }

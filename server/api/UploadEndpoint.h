@@ -5,10 +5,10 @@
 #pragma once
 
 #include "Endpoint.h"
+#include "Result.h"
 #include "ServiceContext.h"
 #include "rules/RunRules.h"
 
-#include <variant>
 #include <vector>
 
 namespace floe {
@@ -20,8 +20,7 @@ public:
 
 private:
     // The records of "data" (empty text: none), checked against the level files.
-    static std::variant<std::vector<RunRecord>, ApiReply> ReadRecords(const std::string& data,
-                                                                      const ServiceContext& context);
+    static Result<std::vector<RunRecord>, ApiReply> ReadRecords(const std::string& data, const ServiceContext& context);
 
     const ServiceContext& context;
 };

@@ -17,9 +17,9 @@ bool ParseEnergy(const nlohmann::json& value, std::int64_t& out) {
 
 }  // namespace
 
-std::variant<std::vector<StageGoal>, std::string> StageGoals::Parse(const nlohmann::json& stages) {
+Result<std::vector<StageGoal>> StageGoals::Parse(const nlohmann::json& stages) {
     if (!stages.is_array() || stages.empty()) {
-        return std::string("stageGoals must be a non-empty list");
+        return Error{"stageGoals must be a non-empty list"};
     }
     std::vector<StageGoal> parsed;
     for (std::size_t i = 0; i < stages.size(); ++i) {
@@ -28,16 +28,16 @@ std::variant<std::vector<StageGoal>, std::string> StageGoals::Parse(const nlohma
         const std::string where = "stage goal " + std::to_string(i + 1) + ": ";
         if (!entry.is_object() || !entry.contains("stage") || !entry.at("stage").is_number_integer() ||
             entry.at("stage").get<std::int64_t>() != static_cast<std::int64_t>(i) + 1) {
-            return where + "stages are numbered 1, 2, ... in order";
+            return Error{where + "stages are numbered 1, 2, ... in order"};
         }
         goal.stage = static_cast<int>(i) + 1;
         if (!ParseEnergy(entry.value("start", nlohmann::json()), goal.start) ||
             !ParseEnergy(entry.value("end", nlohmann::json()), goal.end) || goal.end < goal.start) {
-            return where + "start and end are decimal texts with start <= end";
+            return Error{where + "start and end are decimal texts with start <= end"};
         }
         const std::int64_t expectedStart = parsed.empty() ? 0 : parsed.back().end + 1;
         if (goal.start != expectedStart) {
-            return where + "must start at " + std::to_string(expectedStart);
+            return Error{where + "must start at " + std::to_string(expectedStart)};
         }
         parsed.push_back(goal);
     }

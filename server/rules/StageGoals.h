@@ -2,11 +2,12 @@
 // 1 whose ranges follow each other without gaps, from 0 upwards.
 #pragma once
 
+#include "Result.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace floe {
@@ -19,7 +20,7 @@ struct StageGoal {
 
 class StageGoals {
 public:
-    static std::variant<std::vector<StageGoal>, std::string> Parse(const nlohmann::json& stages);
+    static Result<std::vector<StageGoal>> Parse(const nlohmann::json& stages);
 
     // The stage holding `total` (both ends inclusive); past the last stage, the last.
     static const StageGoal& Current(const std::vector<StageGoal>& stages, std::int64_t total);

@@ -1,11 +1,12 @@
 // The stamp pages and how each stamp is won, read from configuration.
 #pragma once
 
+#include "Result.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace floe {
@@ -41,7 +42,7 @@ public:
 
     // Checks the layout too: pages 1..10 in order holding 4,4,4,4,4,4,3,3,1,1
     // stamps numbered 1..32 in order.
-    static std::variant<StampTable, std::string> Parse(const nlohmann::json& pages);
+    static Result<StampTable> Parse(const nlohmann::json& pages);
 
     const std::vector<PageDefinition>& Pages() const { return pages; }
     const PageDefinition* Page(int modeNumber) const;

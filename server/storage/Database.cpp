@@ -25,8 +25,8 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 Database::Database(SqlDialect dialect, Factory factory, std::size_t poolSize, std::string description)
     : dialect(dialect), factory(std::move(factory)), poolSize(poolSize), description(std::move(description)) {}
 
-std::variant<std::unique_ptr<Database>, std::string> Database::Open(const std::string& url, std::size_t poolSize,
-                                                                    const std::string& sqliteSynchronous) {
+Result<std::unique_ptr<Database>> Database::Open(const std::string& url, std::size_t poolSize,
+                                                 const std::string& sqliteSynchronous) {
     if (poolSize == 0) {
         poolSize = 1;
     }
@@ -36,10 +36,10 @@ std::variant<std::unique_ptr<Database>, std::string> Database::Open(const std::s
     if (StartsWith(url, "sqlite:")) {
         path = url.substr(7);
         if (path.empty()) {
-            return std::string("sqlite: needs a file path");
+            return Error{"sqlite: needs a file path"};
         }
         if (sqliteSynchronous != "FULL" && sqliteSynchronous != "NORMAL") {
-            return std::string("SQLite synchronous mode must be FULL or NORMAL");
+            return Error{"SQLite synchronous mode must be FULL or NORMAL"};
         }
         database.reset(new Database(
             SqlDialect::SQLITE,
@@ -53,24 +53,24 @@ std::variant<std::unique_ptr<Database>, std::string> Database::Open(const std::s
             [url](std::string& error) -> std::unique_ptr<SqlConnection> { return PgConnection::Open(url, error); },
             poolSize, "postgresql"));
     } else {
-        return std::string("database URL must start with sqlite: or postgresql://");
+        return Error{"database URL must start with sqlite: or postgresql://"};
     }
 
     std::string error;
     auto connection = database->Acquire(error);
     if (!connection) {
-        return "cannot open database: " + error;
+        return Error{"cannot open database: " + error};
     }
     try {
         Schema::Migrate(*connection);
     } catch (const SqlError& failure) {
-        return std::string("schema migration failed: ") + failure.what();
+        return Error{std::string("schema migration failed: ") + failure.what()};
     }
     database->Release(std::move(connection));
     if (database->dialect == SqlDialect::SQLITE) {
         auto writerConnection = SqliteConnection::Open(path, sqliteSynchronous, writerLock, error);
         if (!writerConnection) {
-            return "cannot open the database for writing: " + error;
+            return Error{"cannot open the database for writing: " + error};
         }
         database->writer = std::make_unique<SqliteWriter>(std::move(writerConnection));
     }
@@ -111,11 +111,11 @@ void Database::Release(std::unique_ptr<SqlConnection> connection) {
     available.notify_one();
 }
 
-std::optional<DatabaseError> Database::RunPooled(TransactionKind kind, const UnitOfWork& work) {
+Status Database::RunPooled(TransactionKind kind, const UnitOfWork& work) {
     std::string error;
     auto connection = Acquire(error);
     if (!connection) {
-        return DatabaseError{"cannot connect: " + error, true};
+        return Error{"cannot connect: " + error, true};
     }
     try {
         connection->Begin(kind);
@@ -125,32 +125,30 @@ std::optional<DatabaseError> Database::RunPooled(TransactionKind kind, const Uni
             connection->Rollback();
         }
         Release(std::move(connection));
-        return std::nullopt;
+        return Status::Success();
     } catch (const SqlError& failure) {
         connection->Rollback();
-        const std::string message = failure.what();
-        // A lost PostgreSQL connection is not put back; the pool opens a new one.
-        const bool lost = message.find("connection lost") != std::string::npos;
-        Release(lost ? nullptr : std::move(connection));
-        return DatabaseError{message, failure.Retryable()};
+        // A lost connection is not put back; the pool opens a new one.
+        Release(failure.ConnectionLost() ? nullptr : std::move(connection));
+        return failure.AsError();
     } catch (const std::exception& failure) {
         connection->Rollback();
         Release(std::move(connection));
-        return DatabaseError{std::string("unexpected failure: ") + failure.what(), false};
+        return Error{std::string("unexpected failure: ") + failure.what()};
     }
 }
 
-std::optional<DatabaseError> Database::Transact(TransactionKind kind, const UnitOfWork& work) {
+Status Database::Transact(TransactionKind kind, const UnitOfWork& work) {
     thread_local std::minstd_rand jitter(std::random_device{}());
-    std::optional<DatabaseError> failure;
+    Status outcome;
     for (int attempt = 1; attempt <= MAX_ATTEMPTS; ++attempt) {
-        failure = writer && kind == TransactionKind::WRITE ? writer->Run(work) : RunPooled(kind, work);
-        if (!failure || !failure->busy) {
-            return failure;
+        outcome = writer && kind == TransactionKind::WRITE ? writer->Run(work) : RunPooled(kind, work);
+        if (outcome.Ok() || !outcome.Fault().busy) {
+            return outcome;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1 + static_cast<int>(jitter() % (5u << attempt))));
     }
-    return failure;
+    return outcome;
 }
 
 }  // namespace floe

@@ -5,6 +5,7 @@
 // as values.
 #pragma once
 
+#include "Result.h"
 #include "SqlConnection.h"
 #include "UnitOfWork.h"
 
@@ -12,9 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace floe {
@@ -24,13 +23,14 @@ class SqliteWriter;
 class Database {
 public:
     // `url` is "sqlite:PATH" or "postgresql://..." (also "postgres://...").
-    static std::variant<std::unique_ptr<Database>, std::string> Open(const std::string& url, std::size_t poolSize,
-                                                                     const std::string& sqliteSynchronous);
+    static Result<std::unique_ptr<Database>> Open(const std::string& url, std::size_t poolSize,
+                                                  const std::string& sqliteSynchronous);
 
     ~Database();
 
-    // Conflicts are retried a few times before a busy error is returned.
-    std::optional<DatabaseError> Transact(TransactionKind kind, const UnitOfWork& work);
+    // Conflicts are retried a few times before a busy error is returned
+    // (`busy`: conflicts kept happening; worth a retry by the client).
+    Status Transact(TransactionKind kind, const UnitOfWork& work);
 
     SqlDialect Dialect() const { return dialect; }
     std::string Describe() const;
@@ -41,7 +41,7 @@ private:
 
     std::unique_ptr<SqlConnection> Acquire(std::string& error);
     void Release(std::unique_ptr<SqlConnection> connection);
-    std::optional<DatabaseError> RunPooled(TransactionKind kind, const UnitOfWork& work);
+    Status RunPooled(TransactionKind kind, const UnitOfWork& work);
 
     SqlDialect dialect;
     Factory factory;

@@ -25,7 +25,7 @@ auto Translate(const char* what, Work&& work) {
         // Two transactions inserted the same key; the retry sees the winner's row.
         throw SqlError(std::string(what) + ": " + failure.what(), true);
     } catch (const pqxx::broken_connection& failure) {
-        throw SqlError(std::string(what) + ": connection lost: " + failure.what(), true);
+        throw SqlError(std::string(what) + ": connection lost: " + failure.what(), true, true);
     } catch (const std::exception& failure) {
         throw SqlError(std::string(what) + ": " + failure.what(), false);
     }

@@ -12,7 +12,7 @@ constexpr std::size_t MAX_BATCH = 256;
 
 struct SqliteWriter::Job {
     const UnitOfWork* work;
-    std::promise<std::optional<DatabaseError>> done;
+    std::promise<Status> done;
 };
 
 SqliteWriter::SqliteWriter(std::unique_ptr<SqliteConnection> connection)
@@ -27,7 +27,7 @@ SqliteWriter::~SqliteWriter() {
     thread.join();
 }
 
-std::optional<DatabaseError> SqliteWriter::Run(const UnitOfWork& work) {
+Status SqliteWriter::Run(const UnitOfWork& work) {
     Job job{&work, {}};
     auto result = job.done.get_future();
     {
@@ -57,10 +57,10 @@ void SqliteWriter::Loop() {
 }
 
 void SqliteWriter::RunBatch(std::deque<Job*>& batch) {
-    std::vector<std::optional<DatabaseError>> results(batch.size());
+    std::vector<Status> results(batch.size());
     const auto failAll = [&](const std::string& message, bool busy) {
         for (auto& result : results) {
-            result = DatabaseError{message, busy};
+            result = Error{message, busy};
         }
     };
     try {
@@ -71,16 +71,16 @@ void SqliteWriter::RunBatch(std::deque<Job*>& batch) {
             try {
                 keep = (*batch[i]->work)(*connection);
             } catch (const SqlError& failure) {
-                results[i] = DatabaseError{failure.what(), failure.Retryable()};
+                results[i] = failure.AsError();
             } catch (const std::exception& failure) {
-                results[i] = DatabaseError{std::string("unexpected failure: ") + failure.what(), false};
+                results[i] = Error{std::string("unexpected failure: ") + failure.what()};
             }
             if (!connection->InTransaction()) {
                 // Some errors (a full disk, I/O) end the whole transaction:
                 // nothing of this batch was kept.
                 throw SqlError("the write transaction was lost", true);
             }
-            connection->Execute(keep && !results[i] ? "RELEASE unit" : "ROLLBACK TO unit; RELEASE unit");
+            connection->Execute(keep && results[i].Ok() ? "RELEASE unit" : "ROLLBACK TO unit; RELEASE unit");
         }
         connection->Commit();
     } catch (const SqlError& failure) {

@@ -6,6 +6,7 @@
 // a unit that is undone or fails leaves the others untouched.
 #pragma once
 
+#include "Result.h"
 #include "SqliteConnection.h"
 #include "UnitOfWork.h"
 
@@ -13,7 +14,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace floe {
@@ -26,7 +26,7 @@ public:
     SqliteWriter& operator=(const SqliteWriter&) = delete;
 
     // Runs `work` and waits until its changes are committed (or undone).
-    std::optional<DatabaseError> Run(const UnitOfWork& work);
+    Status Run(const UnitOfWork& work);
 
 private:
     struct Job;

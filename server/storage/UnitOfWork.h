@@ -1,10 +1,9 @@
-// A unit of database work and the failure a transaction may end with.
+// A unit of database work.
 #pragma once
 
 #include "SqlConnection.h"
 
 #include <functional>
-#include <string>
 
 namespace floe {
 
@@ -12,10 +11,5 @@ namespace floe {
 // than once when the backend reports a conflict, so it keeps no effects
 // outside the database from an earlier attempt.
 using UnitOfWork = std::function<bool(SqlConnection&)>;
-
-struct DatabaseError {
-    std::string message;
-    bool busy = false;  // conflicts kept happening; worth a retry by the client
-};
 
 }  // namespace floe

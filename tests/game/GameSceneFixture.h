@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
+#include "common/rules/PieceKind.h"
 #include "engine/app/AppSession.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/GameComponents.h"
 #include "game/core/Hero.h"
-#include "game/core/IDS.h"
 #include "game/core/Platform.h"
 #include "game/core/PlatformPool.h"
 

@@ -2,8 +2,8 @@
 
 #include "GameFixture.h"
 #include "LevelText.h"
+#include "common/rules/PieceKind.h"
 #include "engine/core/Log.h"
-#include "game/core/IDS.h"
 #include "game/core/JsonManager.h"
 
 namespace floe::test {

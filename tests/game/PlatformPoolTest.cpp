@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameSceneFixture.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/LevelManager.h"
@@ -172,6 +173,38 @@ TEST_F(PlatformPoolTest, TopPicturesNeverRepeatOnNeighboursAndOnePictureIsKept) 
     Pool()->bingmians.resize(1);
     Pool()->ReStart(2);
     for (int c = 3; c <= 18; ++c) EXPECT_EQ(top(c), Pool()->bingmians.front().path) << c;
+}
+
+// Raisable pillars are drawn from the plain pillars' pool; a copy that last stood as a plain
+// pillar kept that pillar's random top picture and frozen-in decoration.
+TEST_F(PlatformPoolTest, ARaisablePillarTakenFromThePlainPillarsPoolShowsNoPlainPillarsLook) {
+    Random::Seed(1);
+    ASSERT_TRUE(Play(Course(Join(Plain(30), Columns(20, {Entry{IDS::VARY_BINGMIAN, 0}})))));
+    for (int c = 3; c <= 45; ++c) Land(c);
+    for (int c = 33; c < 53; ++c) {
+        GameObject& pillar = Column(c).front()->Object();
+        ASSERT_EQ(Column(c).front()->platformType, IDS::VARY_BINGMIAN);
+        EXPECT_EQ(pillar.ChildComponent<SpriteRenderer>("Image")->picture.Ref().path, Pool()->bingmians.front().path)
+            << c;
+        EXPECT_FALSE(pillar.FindChild("FrozenImage")->ActiveSelf()) << c;
+    }
+    EXPECT_LT(Pool()->CopyCount(), size_t(53)) << "copies were reused";
+}
+
+// A relive goes on with the markers hidden, as they stay once placed; only the level's
+// start shows them again.
+TEST_F(PlatformPoolTest, AReliveLeavesTheProgressMarkersHidden) {
+    ASSERT_TRUE(Play(Course(Join(Join(Plain(7), {{Entry{IDS::BINGMIAN, 0, 0, "Relive"}}}), Plain(88)))));
+    for (int c = 3; c <= 20; ++c) Land(c);
+    ASSERT_TRUE(Pool()->CanRelive());
+    Pool()->GameRelive(20);
+    ASSERT_EQ(Pool()->ReliveIndex(), 10);
+    for (int k : {25, 50, 75}) {
+        ASSERT_NE(Pool()->RateMarker(k), nullptr);
+        EXPECT_FALSE(Pool()->RateMarker(k)->ActiveSelf()) << k;
+    }
+    Pool()->ReStart(10);
+    for (int k : {25, 50, 75}) EXPECT_TRUE(Pool()->RateMarker(k)->ActiveSelf()) << k << ": a restart shows them";
 }
 
 TEST_F(PlatformPoolTest, OnceThePoolsAreWarmALandingMakesNoObject) {

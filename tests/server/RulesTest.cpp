@@ -14,7 +14,7 @@ namespace floe {
 
 namespace {
 
-StampTable DefaultStamps() { return std::get<ServerConfig>(ServerConfig::Load("")).stamps; }
+StampTable DefaultStamps() { return ServerConfig::Load("")->stamps; }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ TEST(StampRules, EarnedStampsFollowTheFacts) {
 
 TEST(StampRules, TableLayoutIsChecked) {
     auto pages = nlohmann::json::parse(ServerConfig::DefaultText()).at("stampPages");
-    EXPECT_TRUE(std::holds_alternative<StampTable>(StampTable::Parse(pages)));
+    EXPECT_TRUE(StampTable::Parse(pages).Ok());
     auto missing = pages;
     missing[6]["stamps"].erase(0);
     auto renumbered = pages;
@@ -65,7 +65,7 @@ TEST(StampRules, TableLayoutIsChecked) {
     auto zeroTarget = pages;
     zeroTarget[4]["stamps"][0]["rule"]["target"] = 0;
     for (const auto& bad : {missing, renumbered, badRule, zeroTarget}) {
-        EXPECT_TRUE(std::holds_alternative<std::string>(StampTable::Parse(bad)));
+        EXPECT_FALSE(StampTable::Parse(bad).Ok());
     }
 }
 
@@ -81,8 +81,8 @@ TEST(ShareRules, RewardOnceEachUtcDay) {
 }
 
 TEST(StageGoals, ParseAndCurrentStage) {
-    const auto stages = std::get<std::vector<StageGoal>>(StageGoals::Parse(
-        nlohmann::json::parse(R"([{"stage":1,"start":"0","end":"999"},{"stage":2,"start":"1000","end":"4999"}])")));
+    const auto stages = *StageGoals::Parse(
+        nlohmann::json::parse(R"([{"stage":1,"start":"0","end":"999"},{"stage":2,"start":"1000","end":"4999"}])"));
     EXPECT_EQ(StageGoals::Current(stages, 1000).stage, 2);
     EXPECT_EQ(StageGoals::Current(stages, 999).stage, 1);
     EXPECT_EQ(StageGoals::Current(stages, 6000).stage, 2) << "past the end: the last stage";
@@ -90,7 +90,7 @@ TEST(StageGoals, ParseAndCurrentStage) {
                             R"([{"stage":1,"start":"0","end":"9"},{"stage":2,"start":"11","end":"20"}])",
                             R"([{"stage":1,"start":"5","end":"9"}])", R"([{"stage":1,"start":"0","end":9}])",
                             R"([{"stage":1,"start":"0","end":"-1"}])"}) {
-        EXPECT_TRUE(std::holds_alternative<std::string>(StageGoals::Parse(nlohmann::json::parse(bad)))) << bad;
+        EXPECT_FALSE(StageGoals::Parse(nlohmann::json::parse(bad)).Ok()) << bad;
     }
 }
 

@@ -64,8 +64,8 @@ TEST(IpCountryTable, RangesAndErrors) {
     TempDir folder;
     folder.Write("good.csv", "1.0.0.0,1.0.0.255,au\n\"16777472\",\"16778239\",\"CN\"\r\n");
     auto loaded = IpCountryTable::Load(folder.File("good.csv"));
-    ASSERT_TRUE(std::holds_alternative<IpCountryTable>(loaded)) << std::get<std::string>(loaded);
-    const auto& table = std::get<IpCountryTable>(loaded);
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    const auto& table = *loaded;
     EXPECT_EQ(table.Lookup("1.0.0.7"), "AU");
     EXPECT_EQ(table.Lookup("1.0.1.0"), "CN");
     EXPECT_EQ(table.Lookup("1.0.4.0"), "");
@@ -73,22 +73,22 @@ TEST(IpCountryTable, RangesAndErrors) {
     folder.Write("overlap.csv", "1.0.0.0,1.0.0.255,AU\n1.0.0.128,1.0.1.0,CN\n");
     folder.Write("broken.csv", "1.0.0.0;1.0.0.255;AU\n");
     for (const char* bad : {"overlap.csv", "broken.csv", "missing.csv"}) {
-        EXPECT_TRUE(std::holds_alternative<std::string>(IpCountryTable::Load(folder.File(bad)))) << bad;
+        EXPECT_FALSE(IpCountryTable::Load(folder.File(bad)).Ok()) << bad;
     }
 }
 
 TEST(ServerConfig, DefaultsAndOverrides) {
     auto defaults = ServerConfig::Load("");
-    ASSERT_TRUE(std::holds_alternative<ServerConfig>(defaults)) << std::get<std::string>(defaults);
-    EXPECT_EQ(std::get<ServerConfig>(defaults).requestTimeWindowSeconds, 300);
+    ASSERT_TRUE(defaults.Ok()) << defaults.ErrorMessage();
+    EXPECT_EQ(defaults->requestTimeWindowSeconds, 300);
     auto merged = ServerConfig::Load(R"({"share":{"energy":35},"limits":{"nameChars":10}})");
-    ASSERT_TRUE(std::holds_alternative<ServerConfig>(merged));
-    EXPECT_EQ(std::get<ServerConfig>(merged).shareEnergy, 35);
-    EXPECT_EQ(std::get<ServerConfig>(merged).limits.nameChars, 10u);
-    EXPECT_EQ(std::get<ServerConfig>(merged).limits.uploadRecords, 200u) << "untouched defaults stay";
+    ASSERT_TRUE(merged.Ok());
+    EXPECT_EQ(merged->shareEnergy, 35);
+    EXPECT_EQ(merged->limits.nameChars, 10u);
+    EXPECT_EQ(merged->limits.uploadRecords, 200u) << "untouched defaults stay";
     for (const char* bad : {R"([1])", R"({"stageGoals":[]})", R"({"share":{"energy":-1}})",
                             R"({"requestTimeWindowSeconds":"300"})", R"({"baseRoles":[5]})", "{"}) {
-        EXPECT_TRUE(std::holds_alternative<std::string>(ServerConfig::Load(bad))) << bad;
+        EXPECT_FALSE(ServerConfig::Load(bad).Ok()) << bad;
     }
 }
 

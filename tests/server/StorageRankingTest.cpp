@@ -20,8 +20,8 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList) {
     TempDir folder;
     const auto testDatabase = TestDatabase::Create(GetParam(), folder.Path());
     auto opened = Database::Open(testDatabase->Url(), 2, "NORMAL");
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Database>>(opened)) << std::get<std::string>(opened);
-    Database& database = *std::get<std::unique_ptr<Database>>(opened);
+    ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+    Database& database = **opened;
 
     struct Row {
         std::int64_t uid;
@@ -29,7 +29,7 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList) {
     };
     std::vector<Row> rows;
     std::mt19937_64 random(7);
-    const auto failure = database.Transact(TransactionKind::WRITE, [&](SqlConnection& db) {
+    const Status filled = database.Transact(TransactionKind::WRITE, [&](SqlConnection& db) {
         rows.clear();
         for (int i = 0; i < 2600; ++i) {
             const std::int64_t uid = AccountRepository::Create(db, "3", "id" + std::to_string(i), "hash", 20, 0);
@@ -50,14 +50,14 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList) {
         }
         return true;
     });
-    ASSERT_FALSE(failure.has_value()) << failure->message;
+    ASSERT_TRUE(filled.Ok()) << filled.ErrorMessage();
 
     std::vector<Row> ranked;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(ranked), [](const Row& row) { return row.energy > 0; });
     std::sort(ranked.begin(), ranked.end(),
               [](const Row& a, const Row& b) { return a.energy != b.energy ? a.energy > b.energy : a.uid < b.uid; });
 
-    const auto checked = database.Transact(TransactionKind::READ, [&](SqlConnection& db) {
+    const Status checked = database.Transact(TransactionKind::READ, [&](SqlConnection& db) {
         EXPECT_EQ(RankingRepository::RankedPlayers(db), static_cast<std::int64_t>(ranked.size()));
         for (std::size_t i = 0; i < ranked.size(); ++i) {
             EXPECT_EQ(RankingRepository::PlayerRank(db, ranked[i].energy, ranked[i].uid),
@@ -76,7 +76,7 @@ TEST_P(StorageRanking, RanksAndPagesMatchASortedList) {
         EXPECT_TRUE(RankingRepository::PlayerPage(db, static_cast<std::int64_t>(ranked.size()), 20).empty());
         return false;
     });
-    EXPECT_FALSE(checked.has_value());
+    EXPECT_TRUE(checked.Ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, StorageRanking, ::testing::Values(Backend::SQLITE));

@@ -1,17 +1,17 @@
-// The level solver's rules model held against the real game: the stars its hop arcs say a run
+// The game's column rules held against the real game: the stars its hop arcs say a run
 // gathers are the stars the hero gathers, and the icicles it lets the hero pass are passed.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "GameSceneFixture.h"
-#include "game/core/LevelSolverRules.h"
+#include "game/core/PieceColumn.h"
 #include "game/core/RunReport.h"
 
 namespace floe::test {
 namespace {
 
-class LevelSolverRulesTest : public GameSceneFixture {
+class ColumnRulesTest : public GameSceneFixture {
 protected:
     // Play() under a file name of its own: the reader keeps a parsed file until its name changes.
     ::testing::AssertionResult PlayFresh(const Columns& columns) {
@@ -36,16 +36,16 @@ protected:
         int endIndex = 0;
         std::vector<int> starsList;
         PlatGrid grid = JsonManager::BuildGrid(parsed, 3, {}, endIndex, starsList);
-        std::vector<LevelSolverColumn> columns;
-        for (const auto& c : grid) columns.push_back(LevelSolverRules::Build(c));
+        std::vector<RulesColumn> columns;
+        for (const auto& c : grid) columns.push_back(PieceColumn::Of(c));
         std::set<int> shown, stars;
         for (size_t c = 0; c < grid.size(); ++c)
             for (const PlatInfo& e : grid[c])
                 if (e.isShow) shown.insert(int(c));
         for (size_t c = 2; c + 1 < columns.size(); ++c) {
-            auto hop = LevelSolverRules::Hop(columns[c], grid[c][0].position.x,
-                                             LevelSolverRules::StandHeight(columns[c]), columns[c + 1],
-                                             grid[c + 1][0].position.x, LevelSolverRules::StandHeight(columns[c + 1]));
+            auto hop =
+                ColumnRules::Hop(columns[c], grid[c][0].position.x, ColumnRules::StandHeight(columns[c]),
+                                 columns[c + 1], grid[c + 1][0].position.x, ColumnRules::StandHeight(columns[c + 1]));
             if (hop.starsFrom) stars.insert(int(c));
             if (hop.starsTo) stars.insert(int(c + 1));
         }
@@ -62,19 +62,18 @@ protected:
         int endIndex = 0;
         std::vector<int> starsList;
         PlatGrid grid = JsonManager::BuildGrid(parsed, 3, {}, endIndex, starsList);
-        std::vector<LevelSolverColumn> columns;
-        for (const auto& c : grid) columns.push_back(LevelSolverRules::Build(c));
+        std::vector<RulesColumn> columns;
+        for (const auto& c : grid) columns.push_back(PieceColumn::Of(c));
         for (size_t c = 2; c + 1 < columns.size(); ++c)
-            if (LevelSolverRules::Hop(columns[c], grid[c][0].position.x, LevelSolverRules::StandHeight(columns[c]),
-                                      columns[c + 1], grid[c + 1][0].position.x,
-                                      LevelSolverRules::StandHeight(columns[c + 1]))
+            if (ColumnRules::Hop(columns[c], grid[c][0].position.x, ColumnRules::StandHeight(columns[c]),
+                                 columns[c + 1], grid[c + 1][0].position.x, ColumnRules::StandHeight(columns[c + 1]))
                     .icicle)
                 return true;
         return false;
     }
 };
 
-TEST_F(LevelSolverRulesTest, StarsAreGatheredWhereTheArcsSay) {
+TEST_F(ColumnRulesTest, StarsAreGatheredWhereTheArcsSay) {
     Columns middle = Plain(3);
     std::vector<std::string> labels;
     std::vector<int> caseColumns;
@@ -110,7 +109,7 @@ TEST_F(LevelSolverRulesTest, StarsAreGatheredWhereTheArcsSay) {
     }
 }
 
-TEST_F(LevelSolverRulesTest, IciclesKillWhereTheArcsSay) {
+TEST_F(ColumnRulesTest, IciclesKillWhereTheArcsSay) {
     for (int h = 0; h <= 3; ++h)
         for (int a = std::max(0, h - 1); a <= h + 1; ++a)
             for (int b = std::max(0, h - 1); b <= h + 1; ++b)
