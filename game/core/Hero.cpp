@@ -166,9 +166,10 @@ void Hero::Y1Y2Offset(Platform& piece) {
             GameObject* crack = GameObject::Create(Platform::BROKEN, &piece.GetTransform());
             auto* sprite = crack->AddComponent<SpriteRenderer>();
             sprite->SetPicture(LANDING_CRACK);
-            sprite->pivot = {0.5f, 1.0f};  // the middle of its top edge
+            sprite->pivot = LANDING_CRACK_PIVOT;
             GameObject* parent = piece.Object().Parent();
-            float top = (parent ? parent->GetTransform().Position().y : 0) + 0.95f + float(piece.platformHeight);
+            float top =
+                (parent ? parent->GetTransform().Position().y : 0) + LANDING_CRACK_BASE + float(piece.platformHeight);
             crack->GetTransform().SetPosition({at.x, top, at.z});
         }
     }
@@ -222,7 +223,7 @@ void Hero::HeroDie(DieType type) {
     isGameOver = true;
     endedBy = type;
     if (body) body->SetVelocity({0, 0});
-    for (int i = 1; i <= 3; ++i) DisableTip(currentIndex + i);
+    for (int i = 1; i <= HINTS_PUT_OUT_AT_DEATH; ++i) DisableTip(currentIndex + i);
     if (AudioLink* audio = AudioLink::Current()) audio->PlayFail();
 
     model.Freeze();
@@ -280,8 +281,8 @@ void Hero::ReliveCancel() {
 }
 
 float Hero::Progress(int distance, int platLength) {
-    if (platLength <= 3) return 0;
-    return float(distance) * 100.0f / float(platLength - 3);
+    if (platLength <= COLUMNS_NOT_HOPPED) return 0;
+    return float(distance) * 100.0f / float(platLength - COLUMNS_NOT_HOPPED);
 }
 
 void Hero::ShowResult() {

@@ -40,6 +40,11 @@ public:
     static constexpr int OPERATE_DOUBLE_CLICK = PlayerActions::OPERATE_DOUBLE_CLICK;
     static constexpr float DIE_HEIGHT = 1.5f;  // a landing this far from the last contact kills
     static constexpr const char* LANDING_CRACK = "liehenzadi";
+    static constexpr Vec2 LANDING_CRACK_PIVOT{0.5f, 1.0f};  // the middle of its top edge
+    // The top of a piece at step 0 above its column's base: the crack's y before the steps.
+    static constexpr float LANDING_CRACK_BASE = 0.95f;
+    // A death puts out the glow hints of this many columns ahead.
+    static constexpr int HINTS_PUT_OUT_AT_DEATH = 3;
 
     using OperationRecord = PlayerActions::OperationRecord;
 
@@ -93,7 +98,9 @@ public:
     void ReliveGameStart();
     // The result after a win (scheduled by the win animation).
     void ShowResult();
-    // distance x 100 / (columns - 3): how far the run got, in percent.
+    // A level of L columns is L - 3 hops long, from the start to the end platform.
+    static constexpr int COLUMNS_NOT_HOPPED = 3;
+    // distance x 100 / (columns - COLUMNS_NOT_HOPPED): how far the run got, in percent.
     static float Progress(int distance, int platLength);
 
     // The column the hero stands on or last landed on.
