@@ -2,7 +2,8 @@
 // that launches the next hop, checks the height fallen and tells the pool, the guide and the
 // counters. Hands the player's actions (and its own when it plays by itself) to its
 // PlayerActions, which make them on the column two ahead and record them. Holds the run's state
-// (ready, hopping, over) and hands a finished run over to the run's lifecycle.
+// (ready, hopping, over); the run's lifecycle (start, death, success, relive, restart) is in
+// HeroRun.cpp, the bear's look in RoleModel and WinAnimation.
 #pragma once
 
 #include <optional>
@@ -136,6 +137,8 @@ private:
     void TakeLandings();
     void Landing(Platform& piece);
     void Y1Y2Offset(Platform& piece);
+
+    // The run's lifecycle (HeroRun.cpp).
     void GameStart();
     void ShowR1();
     void SaveRun();
