@@ -27,7 +27,6 @@ namespace floe {
 class Armature;
 class BearDie;
 class BoxCollider;
-class Collider;
 class Platform;
 class Rigidbody;
 
