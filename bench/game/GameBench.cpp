@@ -75,14 +75,12 @@ int main(int argc, char** argv) {
         session.Step(2);
         PlatformPool* pool = PlatformPool::Existing();
         for (int c = 3; c < 120; ++c) {  // warm
-            Hero::currentIndex = c;
             pool->HeroPosition(c);
             session.Step();
         }
         long inLanding = 0, inNextFrame = 0, plainFrames = 0;
         const int N = 200;
         for (int c = 120; c < 120 + N; ++c) {
-            Hero::currentIndex = c;
             long a0 = allocations;
             pool->HeroPosition(c);
             long a1 = allocations;

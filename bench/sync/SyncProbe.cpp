@@ -59,7 +59,7 @@ void SyncProbe::LateUpdate() {
     bool playing = music && music->IsPlaying();
     if (hero && hero->Landings() > seenLandings) {
         Landing landing;
-        landing.column = Hero::currentIndex;
+        landing.column = hero->CurrentIndex();
         landing.time = hero->LandingTime();
         landing.beat = looped
                            ? AudioManager::LOOP_BACK + (landing.column - loopColumn) * double(GameController::platformT)

@@ -2,7 +2,8 @@
 // that launches the next hop, checks the height fallen and tells the pool, the guide and the
 // counters. Hands the player's actions (and its own when it plays by itself) to its
 // PlayerActions, which make them on the column two ahead and record them. Holds the run's state
-// (ready, hopping, over) and hands a finished run over to the run's lifecycle.
+// (ready, hopping, over); the run's lifecycle (start, death, success, relive, restart) is in
+// HeroRun.cpp, the bear's look in RoleModel and WinAnimation.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,8 @@
 #include "GameController.h"
 #include "PieceColumn.h"
 #include "PlayerActions.h"
+#include "RoleModel.h"
+#include "WinAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
@@ -21,11 +24,9 @@
 
 namespace floe {
 
-class Animator;
 class Armature;
 class BearDie;
 class BoxCollider;
-class Collider;
 class Platform;
 class Rigidbody;
 
@@ -39,11 +40,13 @@ public:
     static constexpr int OPERATE_DOUBLE_CLICK = PlayerActions::OPERATE_DOUBLE_CLICK;
     static constexpr float DIE_HEIGHT = 1.5f;  // a landing this far from the last contact kills
     static constexpr const char* LANDING_CRACK = "liehenzadi";
+    static constexpr Vec2 LANDING_CRACK_PIVOT{0.5f, 1.0f};  // the middle of its top edge
+    // The top of a piece at step 0 above its column's base: the crack's y before the steps.
+    static constexpr float LANDING_CRACK_BASE = 0.95f;
+    // A death puts out the glow hints of this many columns ahead.
+    static constexpr int HINTS_PUT_OUT_AT_DEATH = 3;
 
     using OperationRecord = PlayerActions::OperationRecord;
-
-    // The column the hero stands on or last landed on.
-    static inline int currentIndex = startIndex;
 
     // Scene settings.
     bool autoPlay = false;
@@ -52,7 +55,6 @@ public:
     std::vector<Prefab> roleModels;        // the model of each role (1 to 4), made as the hero's child
     std::vector<PictureRef> fallPictures;  // each role's picture on "FallDownDie"
 
-    static constexpr float WIN_SCALE = 0.01f;    // skeleton units of the win animation
     static constexpr float RESULT_DELAY = 2.0f;  // seconds from success to the result
     static constexpr float TEST_RETURN_DELAY = 1.0f;
 
@@ -65,6 +67,11 @@ public:
 
     // The hero on this object or a parent, or nullptr.
     static Hero* Of(GameObject* object);
+
+    // Every contact with a piece, before anything else: the hero stands on something (blInit)
+    // and the height check runs. The pieces whose own handling depends on the run's state call
+    // it first; a second call for the same contact changes nothing (lastY is the hero's y).
+    void ContactCheck(Platform& piece);
 
     Vec2 HeroSpeed(int index) const;
     // The player's actions, made from the hero's column (PlayerActions).
@@ -91,8 +98,16 @@ public:
     void ReliveGameStart();
     // The result after a win (scheduled by the win animation).
     void ShowResult();
-    // distance x 100 / (columns - 3): how far the run got, in percent.
+    // A level of L columns is L - 3 hops long, from the start to the end platform.
+    static constexpr int COLUMNS_NOT_HOPPED = 3;
+    // distance x 100 / (columns - COLUMNS_NOT_HOPPED): how far the run got, in percent.
     static float Progress(int distance, int platLength);
+
+    // The column the hero stands on or last landed on.
+    int CurrentIndex() const { return currentIndex; }
+    // Stands the hero ready on `column` (colliders on, model idle, lastY 0), as a relive does on
+    // its pillar; it comes to stand there in the next physics steps.
+    void StandOn(int column);
 
     int RoleId() const { return roleId; }
     GameObject* RoleModel() const;
@@ -117,26 +132,27 @@ public:
     Vec3 LandingPosition() const { return landingAt; }
 
 private:
+    void QueueLanding(Platform& piece);
     void TakeLandings();
     void Landing(Platform& piece);
     void Y1Y2Offset(Platform& piece);
+
+    // The run's lifecycle (HeroRun.cpp).
     void GameStart();
-    void ShowWin();
     void ShowR1();
     void SaveRun();
-    void MakeRoleModel();
     void ReliveSet(int reliveIndex);
     // Standing, colliders on, model shown and idle, no death showing, at `at`.
     void StandReady(Vec3 at);
 
+    int currentIndex = startIndex;
     Rigidbody* body = nullptr;
     BoxCollider* boxCollider = nullptr;
     BoxCollider* blankArea = nullptr;
-    Animator* animator = nullptr;
+    floe::RoleModel model;
+    WinAnimation win;
     int roleId = 1;
     Handle<BearDie> death;
-    Handle<Armature> armatureComponent;
-    bool winTried = false;  // a missing win animation is reported once, not at every success
     CallId resultCall = 0;
     Vec3 vecHero;
     float lastY = 0;

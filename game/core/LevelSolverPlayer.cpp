@@ -115,6 +115,7 @@ LevelSolverPlayer::Run LevelSolverPlayer::Go(Mode mode, const LevelSolverPlan* p
         feeder.Feed(frame);
         session.Step();
         Hero* hero = Hero::Existing();
+        if (hero) run.lastColumn = hero->CurrentIndex();
         if (RunReport::RunEnded()) break;
         if (mode != Mode::PLAN || !hero) continue;
         if (!hero->IsGameBegin()) {
@@ -126,8 +127,8 @@ LevelSolverPlayer::Run LevelSolverPlayer::Go(Mode mode, const LevelSolverPlan* p
             }
             continue;
         }
-        if (Hero::currentIndex == watched) continue;
-        watched = Hero::currentIndex;  // landed in this frame
+        if (hero->CurrentIndex() == watched) continue;
+        watched = hero->CurrentIndex();  // landed in this frame
         auto it = actionsOn.find(watched + Hero::forewardNum);
         if (it == actionsOn.end()) continue;
         long at = std::max(frame + 1, nextFree);
@@ -141,7 +142,6 @@ LevelSolverPlayer::Run LevelSolverPlayer::Go(Mode mode, const LevelSolverPlan* p
     }
     engine.ApplicationQuit();
     run.report = report.Json();
-    run.lastColumn = Hero::currentIndex;
     return run;
 }
 

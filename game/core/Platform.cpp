@@ -41,12 +41,15 @@ bool Platform::IsHazard(const Collider* collider) {
 
 bool Platform::IsTakeOff(const Platform& piece) {
     Hero* hero = Hero::Existing();
-    return hero && hero->IsGameBegin() && !hero->IsGameOver() && piece.index == Hero::currentIndex;
+    return hero && hero->IsGameBegin() && !hero->IsGameOver() && piece.index == hero->CurrentIndex();
 }
 
 void Platform::OnCollisionEnter(const Collision& collision) {
     Hero* hero = Hero::Of(collision.other);
-    if (!hero || hero->IsGameOver()) return;
+    if (!hero) return;
+    // The height check first: a fatal drop is a death even where the contact is the end column.
+    hero->ContactCheck(*this);
+    if (hero->IsGameOver()) return;
     if (IsHazard(collision.ownCollider) || IsTakeOff(*this)) return;
     PlatformPool* pool = PlatformPool::Existing();
     if (pool && index == pool->EndIndex()) {

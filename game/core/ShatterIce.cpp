@@ -80,6 +80,7 @@ void ShatterIce::ToAibing(Glow glow) {
 
 void ShatterIce::OnCollisionEnter(const Collision& collision) {
     Hero* hero = Hero::Of(collision.other);
+    if (hero && piece) hero->ContactCheck(*piece);
     if (!hero || hero->IsGameOver() || !piece || piece->preOperation || blPlay) return;
     if (Platform::IsTakeOff(*piece)) return;
     Shatter(hero->Object());

@@ -34,7 +34,7 @@ void TriggerLine::FixedUpdate() {
     Hero* hero = Hero::Existing();
     PlatformPool* pool = PlatformPool::Existing();
     if (!blActive || !hero || !pool) return;
-    if (Hero::currentIndex == pool->EndIndex()) {
+    if (hero->CurrentIndex() == pool->EndIndex()) {
         SetShown(false);
         blActive = false;
         return;
@@ -44,10 +44,10 @@ void TriggerLine::FixedUpdate() {
     GetTransform().SetPosition(at);
 }
 
-void TriggerLine::Reset() {
+void TriggerLine::Reset(int heroColumn) {
     PlatformPool* pool = PlatformPool::Existing();
     if (!blActive || !pool) return;
-    int t = Hero::currentIndex + Hero::forewardNum;
+    int t = heroColumn + Hero::forewardNum;
     if (t >= pool->EndIndex() || t >= int(pool->Platforms().size())) {
         SetShown(false);
         return;

@@ -21,7 +21,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-    void Reset();
+    // Lights the column two ahead of the hero's column when a piece there needs an action.
+    void Reset(int heroColumn);
     void GameStart();
     void ReStart();
     void ShowAnimation();

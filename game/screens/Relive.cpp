@@ -18,6 +18,7 @@ void SetText(GameObject* parent, const char* path, const std::string& value) {
 }  // namespace
 
 void Relive::Awake() {
+    ReliveLink::Register(this, this);
     panel = Object().FindChild("Relive");
     if (!panel) return;
     box = panel->FindChild("Box");

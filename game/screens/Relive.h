@@ -1,7 +1,7 @@
 // The relive offer of the game scene: after a death past a relive pillar, a panel counts down
 // from 5; Continue puts the hero back on the relive pillar and a second countdown from 3 leads
 // into play again; letting the first run out ends the run through the caller's action.
-// Free, and open any number of times in a run.
+// Free, and open any number of times in a run. Registers itself as the ReliveLink.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SingleInstance.h"
+#include "game/core/ReliveLink.h"
 
 namespace floe {
 
@@ -17,7 +18,7 @@ class GameObject;
 class Text;
 class UiRect;
 
-class Relive : public SingleInstance<Relive> {
+class Relive : public SingleInstance<Relive>, public ReliveLink {
 public:
     static constexpr const char* INSTANCE_NAME = "Relive";
     static constexpr int OFFER_SECONDS = 5;
@@ -28,11 +29,11 @@ public:
     void Awake() override;
 
     // Opens the offer; `cancelAction` runs when it runs out.
-    void Show(std::function<void()> cancelAction);
+    void Show(std::function<void()> cancelAction) override;
     void FreeContinue();
     // A new run: the countdown is back at 5 (and an offer left open by a restart is closed, so
     // its time-out cannot end the new run).
-    void ReStart();
+    void ReStart() override;
 
     int Second() const { return second; }
     bool Showing() const;

@@ -48,7 +48,7 @@ TEST_F(AutoPlayRunTest, PlaysAFixtureLevelWithEveryKindToTheEndPlatform) {
 TEST_F(AutoPlayRunTest, AMoveThatCannotChangeAnythingEndsInsteadOfStartingAgainForEver) {
     // Column 5: a raisable pillar at 0 under an icicle of 1: the player lowers and starts again.
     ASSERT_TRUE(Play(Course({Plain(1)[0], Plain(1)[0], {Entry{2, 0}, Entry{9, 1}}})));
-    Hero::currentIndex = 3;
+    TheHero()->StandOn(3);
     TheHero()->AutoPlay();
     EXPECT_TRUE(TheHero()->Operation().empty());
     EXPECT_EQ(Column(5).front()->platformHeight, 0);

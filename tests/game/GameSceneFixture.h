@@ -116,8 +116,8 @@ protected:
     }
     // Steps until the hero has landed on `column` (or the run is over).
     bool WalkTo(int column, int frames = 45 * 60) {
-        return StepUntil([&] { return TheHero()->IsGameOver() || Hero::currentIndex >= column; }, frames) &&
-               Hero::currentIndex == column && !TheHero()->IsGameOver();
+        return StepUntil([&] { return TheHero()->IsGameOver() || TheHero()->CurrentIndex() >= column; }, frames) &&
+               TheHero()->CurrentIndex() == column && !TheHero()->IsGameOver();
     }
     // Steps until the run is over.
     bool RunToEnd(int frames = 45 * 600) {

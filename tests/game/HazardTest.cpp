@@ -73,7 +73,7 @@ TEST_F(HazardTest, UndefusedTrapsAndIciclesKill) {
         ASSERT_TRUE(StartRun());
         ASSERT_TRUE(RunToEnd(200)) << c.what;
         EXPECT_EQ(TheHero()->EndedBy(), DIE_COLLISION) << c.what;
-        EXPECT_EQ(Hero::currentIndex, 3) << c.what << ": the hazard's contact is no landing";
+        EXPECT_EQ(TheHero()->CurrentIndex(), 3) << c.what << ": the hazard's contact is no landing";
     }
 }
 
@@ -119,12 +119,15 @@ TEST_F(HazardTest, TheEndPlatformOfA103ColumnLevelReportsAHundred) {
 }
 
 TEST_F(HazardTest, ASideHitHighUpAPillarPutsTheCrackNoHigherThanItsTop) {
-    ASSERT_TRUE(Play(Course({Plain(1)[0], {Entry{1, 4}}})));
+    // A pillar one step up: a side-wall contact runs the height check too, so the hero is sent
+    // in no more than 1.5 above its last contact (a pillar of step 4 was a fatal height once
+    // side walls stopped skipping the check); the crack's place on its wall is the same.
+    ASSERT_TRUE(Play(Course({Plain(1)[0], {Entry{1, 1}}})));
     Platform* wall = Column(4).front();
     // Sent against the wall just under its top.
     Rigidbody* body = TheHero()->Body();
     TheHero()->GetTransform().SetPosition(
-        {ColumnX(4) - 0.9f, Surface(4) - 0.3f, TheHero()->GetTransform().Position().z});
+        {ColumnX(4) - 0.9f, Surface(1) - 0.3f, TheHero()->GetTransform().Position().z});
     body->SetVelocity({3, 0});
     body->SetGravityScale(0);
     ASSERT_TRUE(StepUntil([&] { return TheHero()->IsGameOver(); }, 45));

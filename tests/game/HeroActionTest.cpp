@@ -15,7 +15,7 @@ namespace {
 class HeroActionTest : public GameSceneFixture {
 protected:
     // The hero stands two columns before `target`.
-    void Before(int target) { Hero::currentIndex = target - Hero::forewardNum; }
+    void Before(int target) { TheHero()->StandOn(target - Hero::forewardNum); }
     std::string Record() const { return Hero::OperationText(TheHero()->Operation()); }
 };
 
@@ -60,7 +60,7 @@ TEST_F(HeroActionTest, RaisingAndLoweringStopAtTheirLimits) {
     EXPECT_EQ(Column(8).front()->platformHeight, 2);
     EXPECT_EQ(Record(), "5=2#6=2#8=3,2#");
     // Standing on the start pillar or hopping from it, taps do nothing.
-    Hero::currentIndex = 2;
+    TheHero()->StandOn(2);
     TheHero()->PlatformPositionUP(false);
     EXPECT_EQ(Column(4).front()->platformHeight, 0);
     EXPECT_EQ(Record(), "5=2#6=2#8=3,2#");
@@ -124,8 +124,7 @@ TEST_F(HeroActionTest, TheTriggerLineLightsTheColumnTwoAheadWhenItNeedsAnAction)
     } cases[] = {{2, false, true}, {3, true, true},  {4, true, true},
                  {5, false, true}, {6, false, true}, {7, false, false}};
     for (const Case& c : cases) {
-        Hero::currentIndex = c.hero;
-        line->Reset();
+        line->Reset(c.hero);
         EXPECT_EQ(line->Bright(), c.bright) << "hero on " << c.hero;
         EXPECT_EQ(line->Shown(), c.shown) << "hero on " << c.hero;
     }

@@ -78,7 +78,7 @@ TEST_F(HopTest, EveryHopLastsPointFourSecondsAndLandsOnTheNextColumn) {
         if (TheHero()->IsGameOver()) break;
         ++seen;
         int column = 2 + seen;
-        EXPECT_EQ(Hero::currentIndex, column);
+        EXPECT_EQ(TheHero()->CurrentIndex(), column);
         Vec3 at = TheHero()->LandingPosition();
         EXPECT_NEAR(at.x, ColumnX(column), 1e-3) << "on the column it hopped to";
         EXPECT_NEAR(at.y, Surface(heights[seen - 1]), 0.03) << "column " << column;
@@ -113,7 +113,7 @@ TEST_F(HopTest, ADropOfTwoLandsTwoLowerAndTheHeightCheckKillsWithACrack) {
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(200));
     EXPECT_EQ(TheHero()->EndedBy(), DIE_COLLISION);
-    EXPECT_EQ(Hero::currentIndex, 4) << "the fatal contact is not a landing";
+    EXPECT_EQ(TheHero()->CurrentIndex(), 4) << "the fatal contact is not a landing";
     EXPECT_NEAR(HeroY(), Surface(0), 0.05) << "it came down two steps lower, on column 5";
     GameObject* crack = Column(5).front()->Object().FindChild(Platform::BROKEN);
     ASSERT_NE(crack, nullptr) << "the landing crack";

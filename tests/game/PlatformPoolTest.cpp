@@ -29,7 +29,7 @@ protected:
     }
     // A landing as the hero makes it, and the frame after it (the take-down waits one).
     void Land(int column) {
-        Hero::currentIndex = column;
+        TheHero()->StandOn(column);
         Pool()->HeroPosition(column);
         Step();
     }
@@ -98,7 +98,7 @@ TEST_F(PlatformPoolTest, AStarIsSeenUnlessAPieceOfItsColumnShelters) {
         EXPECT_EQ(star->Object().ActiveSelf(), cases[k].seen) << "case " << k;
     }
     // Lowering the raisable pillar of case 6 shows its star at once.
-    Hero::currentIndex = 3 + 2 * 6 - 2;
+    TheHero()->StandOn(3 + 2 * 6 - 2);
     TheHero()->PlatformPositionUP(false);
     EXPECT_TRUE(Piece(15, IDS::ENERGY)->Object().ActiveSelf());
 }
@@ -117,16 +117,16 @@ TEST_F(PlatformPoolTest, AReliveRebuildsTheEightColumnsBehindThePillarFromTheAct
     ASSERT_TRUE(Play(Course(Join(Join(middle, relive), Join({{Entry{10, 2}, Entry{1, 0}}}, Plain(10))), 20)));
     for (int c = 3; c <= 34; ++c) Land(c);
     // The player's actions, made as the hero stood two columns before each.
-    Hero::currentIndex = 34;
+    TheHero()->StandOn(34);
     TheHero()->DoubleTap();  // 36 solid
-    Hero::currentIndex = 35;
+    TheHero()->StandOn(35);
     TheHero()->DoubleTap();  // 37 solid
-    Hero::currentIndex = 36;
+    TheHero()->StandOn(36);
     TheHero()->PlatformPositionUP(true);
     TheHero()->PlatformPositionUP(true);  // 38 from 1 to 3
-    Hero::currentIndex = 37;
+    TheHero()->StandOn(37);
     TheHero()->DoubleTap();  // 39's icicle broken
-    Hero::currentIndex = 39;
+    TheHero()->StandOn(39);
     TheHero()->DoubleTap();  // 41's icicle: after the relive point, forgotten by the rebuild
     EXPECT_EQ(Hero::OperationText(TheHero()->Operation()), "36=3#37=3#38=2,2#39=3#41=3#");
     for (int c = 35; c <= 44; ++c) Land(c);

@@ -104,7 +104,7 @@ TEST_F(ReliveTest, ContinueInTheLastSecondPutsEverythingBackOnTheRelivePillar) {
     EXPECT_FALSE(Offer()->Offering()) << "the box goes";
     EXPECT_TRUE(Offer()->Showing()) << "the countdown stays";
     EXPECT_EQ(Countdown(), "3");
-    EXPECT_EQ(Hero::currentIndex, RELIVE_COLUMN);
+    EXPECT_EQ(TheHero()->CurrentIndex(), RELIVE_COLUMN);
     EXPECT_NEAR(TheHero()->GetTransform().Position().x, start.x + (RELIVE_COLUMN - 2) * 1.28f, 1e-4);
     EXPECT_EQ(Distance::Existing()->Number(), RELIVE_COLUMN - 2);
     EXPECT_EQ(Energy::Existing()->Positions(), (std::vector<int>{3})) << "stars beyond the pillar taken back";

@@ -229,7 +229,7 @@ TEST_F(RunLifecycleTest, RestartPutsTheHeroBackOnTheStartPillarWithTheRecordClea
     EXPECT_FALSE(TheHero()->IsGameOver());
     EXPECT_FALSE(TheHero()->IsGameBegin());
     EXPECT_EQ(TheHero()->GetTransform().Position(), start);
-    EXPECT_EQ(Hero::currentIndex, 2);
+    EXPECT_EQ(TheHero()->CurrentIndex(), 2);
     EXPECT_TRUE(TheHero()->Operation().empty());
     EXPECT_FALSE(Death()->Object().ActiveInHierarchy());
     EXPECT_TRUE(TheHero()->RoleModel()->ActiveInHierarchy());

@@ -1,5 +1,5 @@
-// The four roles' win animations from data/Skeletal, loaded the way the game shows them (scale
-// 0.01, role 4 on its squeezed host), played once and drawn off-screen; and the night sky's
+// The four roles' win animations from data/Skeletal, loaded the way the game shows them (its
+// scale, role 4 on its squeezed host), played once and drawn off-screen; and the night sky's
 // star twinkles, shown against the same sky.
 #include <gtest/gtest.h>
 
@@ -23,11 +23,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/WinAnimation.h"
 
 namespace floe {
 namespace {
 
-constexpr float WIN_SCALE = 0.01f;
 const char* const PARTS[] = {"body", "head", "arm_left", "arm_right", "leg_left", "leg_right"};
 
 struct Pose {
@@ -50,8 +50,9 @@ protected:
         for (int role = 1; role <= 4; ++role) {
             GameObject* host = GameObject::Create("Role" + std::to_string(role), nullptr, scene);
             host->GetTransform().localPosition = {-2.1f + 1.4f * float(role - 1), 0, 0};
-            // Role 4's bear is drawn on a host squeezed to this; its skeleton undoes it.
-            if (role == 4) host->GetTransform().localScale = {0.4f, 0.43f, 1};
+            // Role 4's bear is drawn on a squeezed host; its skeleton undoes it.
+            if (role == WinAnimation::SQUEEZED_ROLE)
+                host->GetTransform().localScale = WinAnimation::SQUEEZED_ROLE_SCALE;
             hosts[role] = host->AddComponent<Armature>();
         }
     }
@@ -92,7 +93,7 @@ TEST_F(WinAnimationTest, EachRoleLoadsWithAllItsPictures) {
     Rect roleOneBody;
     for (auto& [role, armature] : hosts) {
         SCOPED_TRACE("role " + std::to_string(role));
-        ASSERT_TRUE(armature->Load(Skeleton(role), WIN_SCALE).Ok());
+        ASSERT_TRUE(armature->Load(Skeleton(role), WinAnimation::SCALE).Ok());
         EXPECT_EQ(armature->ArmatureName(), "win" + std::to_string(role));
         std::optional<float> length = armature->ClipLength("Play");
         ASSERT_TRUE(length.has_value());
@@ -124,7 +125,7 @@ TEST_F(WinAnimationTest, PlayHopsRaisesTheArmsAndCompletesOnce) {
     std::map<int, int> completions;
     int frames = 0;
     for (auto& [role, armature] : hosts) {
-        ASSERT_TRUE(armature->Load(Skeleton(role), WIN_SCALE).Ok());
+        ASSERT_TRUE(armature->Load(Skeleton(role), WinAnimation::SCALE).Ok());
         rest[role] = PoseOf(armature);
         armature->SetOnComplete([&completions, role](const std::string& clip) {
             if (clip == "Play") ++completions[role];
@@ -169,7 +170,7 @@ TEST_F(WinAnimationTest, PlayHopsRaisesTheArmsAndCompletesOnce) {
 
 TEST_F(WinAnimationTest, MidAnimationDrawsEveryBear) {
     for (auto& [role, armature] : hosts) {
-        ASSERT_TRUE(armature->Load(Skeleton(role), WIN_SCALE).Ok());
+        ASSERT_TRUE(armature->Load(Skeleton(role), WinAnimation::SCALE).Ok());
         ASSERT_TRUE(armature->Play("Play"));
     }
     session.Step(20);
