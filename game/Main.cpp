@@ -70,7 +70,12 @@ int main(int argc, char** argv) {
             floe::BaseInfoRequest::Instance();
         }
         if (options.Has("level"))
-            if (floe::Status chosen = floe::HeadlessRun::ChooseLevel(options.Get("level")); !chosen) return chosen;
+            if (floe::Status chosen = floe::HeadlessRun::ChooseLevel(options.Get("level")); !chosen) {
+                if (options.Has("report"))
+                    floe::ReportFile::Write(floe::RunReport::Refused(options.Get("level"), chosen.ErrorMessage()),
+                                            options.Get("report"), "run report");
+                return chosen;
+            }
         if (options.Has("autoplay")) {
             std::function<bool()> ready;
             // The sign-in may have switched the tutorial off (an account with energy); the level

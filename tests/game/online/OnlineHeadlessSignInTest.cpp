@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameProgram.h"
+#include "../GameProgram.h"
 #include "OnlineFixture.h"
 
 namespace floe::test {
