@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
         // The build configuration comes first: channel, version and switches shape everything after.
         if (options.Has("build"))
             if (floe::Status built = floe::RunTimeControl::SelectBuild(options.Get("build")); !built) return built;
+        // The switches come with the first scene: every request carries this build's version,
+        // package and market, never those of the last launch.
+        floe::RunTimeControl::Instance();
         // --lang: one of the offered languages (those with a language file), kept like a choice in the settings.
         if (!options.language.empty()) {
             if (!floe::Resources::Find(std::string(floe::Language::RESOURCE_FOLDER) + options.language,
