@@ -8,7 +8,7 @@
 #include "LevelManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 

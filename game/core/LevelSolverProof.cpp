@@ -12,7 +12,7 @@
 #include "LevelSolver.h"
 #include "LevelSolverPlayer.h"
 #include "engine/core/Resources.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 namespace {
