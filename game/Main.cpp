@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/GameComponents.h"
+#include "game/GameOptions.h"
 #include "game/core/HeadlessRun.h"
 #include "game/core/ReportFile.h"
 #include "game/core/RunReport.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     floe::HeadlessSignIn* runSignIn = nullptr;
     std::unique_ptr<floe::HeadlessUpload> upload;
     bool uploadFailed = false;
+    hooks.options = floe::GameOptions();
     hooks.registerComponents = [] { floe::RegisterGameComponents(floe::ComponentRegistry::Global()); };
     hooks.prepare = [&](floe::AppSession& session, const floe::AppOptions& options) -> floe::Status {
         // The build configuration comes first: channel, version and switches shape everything after.

@@ -63,5 +63,26 @@ TEST_F(HeadlessProgramTest, ALevelFileTheReaderRefusesEndsTheStartWithItsReason)
     }
 }
 
+// The game hands its own options to the engine's command line: the help lists them, with
+// their environment variables, after the engine's.
+TEST_F(HeadlessProgramTest, TheHelpListsTheGamesOptions) {
+    GameProgram::Outcome help = game.Run({"--help"});
+    EXPECT_EQ(help.status, 2);
+    const std::string text = game.Log();
+    for (const char* line : {
+             "  --headless               no window, no sound device; frames of exactly 1/45 s\n",
+             "  --level NAME             play one level (\"10\" ... \"81\", \"guide\")\n",
+             "  --autoplay               the bear plays by itself\n",
+             "  --report FILE|-          print a JSON report of the run\n",
+             "  --server URL             game server (FLOE_SERVER)\n",
+             "  --signing-key-file FILE  request signing key (FLOE_SIGNING_KEY_FILE)\n",
+             "  --ca-file FILE           trusted certificate authority (FLOE_CA_FILE)\n",
+             "  --signin                 sign in to the game server; with --report, print the account\n",
+             "  --build NAME             build configuration (data/build/NAME.json)\n",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "in:\n" << text;
+    EXPECT_LT(text.find("--fullscreen"), text.find("--level")) << text;
+}
+
 }  // namespace
 }  // namespace floe::test
