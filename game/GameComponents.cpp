@@ -26,14 +26,18 @@
 #include "game/core/TrapTop.h"
 #include "game/core/TriggerLine.h"
 #include "game/online/BaseInfoRequest.h"
-#include "game/online/RunTimeControl.h"
+#include "game/online/RunUpload.h"
+#include "game/online/StatManager.h"
 #include "game/screens/FrontPage.h"
 #include "game/screens/Language.h"
 #include "game/screens/Relive.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    RunUpload::Link();
+    StatManager::Link();
     registry.Register<RunTimeControl>("RunTimeControl");
     registry.Register<BaseInfoRequest>("BaseInfoRequest");
     registry.Register<ButtonAction>("ButtonAction");

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/GameComponents.h"
+#include "game/GameOptions.h"
 #include "game/core/HeadlessRun.h"
 #include "game/core/ReportFile.h"
 #include "game/core/RunReport.h"
@@ -18,9 +19,9 @@
 #include "game/online/HeadlessUpload.h"
 #include "game/online/HttpCommon.h"
 #include "game/online/OnlineSettings.h"
-#include "game/online/RunTimeControl.h"
 #include "game/screens/Language.h"
 #include "game/store/PrefsManager.h"
+#include "game/store/RunTimeControl.h"
 
 int main(int argc, char** argv) {
     floe::AppHooks hooks;
@@ -32,11 +33,15 @@ int main(int argc, char** argv) {
     floe::HeadlessSignIn* runSignIn = nullptr;
     std::unique_ptr<floe::HeadlessUpload> upload;
     bool uploadFailed = false;
+    hooks.options = floe::GameOptions();
     hooks.registerComponents = [] { floe::RegisterGameComponents(floe::ComponentRegistry::Global()); };
     hooks.prepare = [&](floe::AppSession& session, const floe::AppOptions& options) -> floe::Status {
         // The build configuration comes first: channel, version and switches shape everything after.
         if (options.Has("build"))
             if (floe::Status built = floe::RunTimeControl::SelectBuild(options.Get("build")); !built) return built;
+        // The switches come with the first scene: every request carries this build's version,
+        // package and market, never those of the last launch.
+        floe::RunTimeControl::Instance();
         // --lang: one of the offered languages (those with a language file), kept like a choice in the settings.
         if (!options.language.empty()) {
             if (!floe::Resources::Find(std::string(floe::Language::RESOURCE_FOLDER) + options.language,
@@ -70,7 +75,12 @@ int main(int argc, char** argv) {
             floe::BaseInfoRequest::Instance();
         }
         if (options.Has("level"))
-            if (floe::Status chosen = floe::HeadlessRun::ChooseLevel(options.Get("level")); !chosen) return chosen;
+            if (floe::Status chosen = floe::HeadlessRun::ChooseLevel(options.Get("level")); !chosen) {
+                if (options.Has("report"))
+                    floe::ReportFile::Write(floe::RunReport::Refused(options.Get("level"), chosen.ErrorMessage()),
+                                            options.Get("report"), "run report");
+                return chosen;
+            }
         if (options.Has("autoplay")) {
             std::function<bool()> ready;
             // The sign-in may have switched the tutorial off (an account with energy); the level

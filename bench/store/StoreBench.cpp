@@ -21,7 +21,7 @@
 #include "engine/device/SettingsStore.h"
 #include "game/core/JsonManager.h"
 #include "game/core/LevelManager.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -14,6 +14,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/GameComponents.h"
+#include "game/GameOptions.h"
 #include "game/core/HeadlessRun.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     floe::SyncProbe* probe = nullptr;
     std::string sound;
     floe::AppHooks hooks;
+    hooks.options = floe::GameOptions();
     hooks.registerComponents = [] { floe::RegisterGameComponents(floe::ComponentRegistry::Global()); };
     hooks.prepare = [&](floe::AppSession& session, const floe::AppOptions& options) -> floe::Status {
         if (!options.Has("level")) return floe::Error{"--level FILE is needed"};

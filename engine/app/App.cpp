@@ -73,7 +73,7 @@ void LogFrameSummary(std::vector<float> workMs, double seconds) {
 
 int App::Main(int argc, char** argv, const AppHooks& hooks) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto options = AppOptions::Parse(args);
+    auto options = AppOptions::Parse(args, hooks.options);
     if (!options) {
         std::fprintf(stderr, "%s\n", options.ErrorMessage().c_str());
         return 2;
@@ -82,7 +82,6 @@ int App::Main(int argc, char** argv, const AppHooks& hooks) {
                                                     : std::filesystem::path(options->resourceDir));
     if (options->seed) Random::Seed(*options->seed);
     if (!options->dataDir.empty()) Device::SetDataFolder(options->dataDir);
-    Device::SetServerUrl(options->Get("server"));
     if (auto folder = Device::DataFolder()) {
         if (!Log::SetFile((*folder / "floe.log").string()))
             Log::Warning("cannot write the log file in " + folder->string());

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AppOptions.h"
 
@@ -12,6 +13,8 @@ namespace floe {
 class AppSession;
 
 struct AppHooks {
+    // The program's own command line options, parsed and listed in the help after the engine's.
+    std::vector<CommandLineOption> options;
     // The game's component types.
     std::function<void()> registerComponents;
     // Called once the session exists and before the first scene loads: the game reads its

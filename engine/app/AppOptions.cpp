@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -7,23 +8,13 @@
 namespace floe {
 namespace {
 
-struct GameOption {
-    const char* flag;
-    const char* env;  // environment fallback, or nullptr
-    bool takesValue;
-};
+constexpr size_t HELP_COLUMN = 25;  // where the help lines' descriptions start
 
-// Options the engine passes on to the game untouched.
-const GameOption GAME_OPTIONS[] = {
-    {"--level", nullptr, true},
-    {"--autoplay", nullptr, false},
-    {"--report", nullptr, true},
-    {"--server", "FLOE_SERVER", true},
-    {"--signing-key-file", "FLOE_SIGNING_KEY_FILE", true},
-    {"--ca-file", "FLOE_CA_FILE", true},
-    {"--build", nullptr, true},
-    {"--signin", nullptr, false},
-};
+std::string HelpLine(const CommandLineOption& option) {
+    std::string left = option.flag + (option.value.empty() ? "" : " " + option.value);
+    left.resize(std::max(HELP_COLUMN, left.size() + 2), ' ');
+    return "  " + left + option.help + (option.env.empty() ? "" : " (" + option.env + ")") + "\n";
+}
 
 bool ParseNumber(const std::string& text, long& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -32,27 +23,22 @@ bool ParseNumber(const std::string& text, long& out) {
 
 }  // namespace
 
-std::string AppOptions::Usage() {
-    return "usage: floe [options]\n"
-           "  --headless               no window, no sound device; frames of exactly 1/45 s\n"
-           "  --scene NAME             start in this scene (data/scenes/NAME.json)\n"
-           "  --frames N               headless: stop after N frames\n"
-           "  --screenshot FILE        write what the last frame shows as PNG\n"
-           "  --input FILE             replay scripted touches\n"
-           "  --level NAME             play one level (\"10\" ... \"81\", \"guide\")\n"
-           "  --autoplay               the bear plays by itself\n"
-           "  --report FILE|-          print a JSON report of the run\n"
-           "  --server URL             game server (FLOE_SERVER)\n"
-           "  --signing-key-file FILE  request signing key (FLOE_SIGNING_KEY_FILE)\n"
-           "  --ca-file FILE           trusted certificate authority (FLOE_CA_FILE)\n"
-           "  --data-dir DIR           per-user data folder (FLOE_DATA_DIR)\n"
-           "  --signin                 sign in to the game server; with --report, print the account\n"
-           "  --resources DIR          game data folder (default: data/ of the source tree)\n"
-           "  --build NAME             build configuration (data/build/NAME.json)\n"
-           "  --seed N                 seed the random source so a run repeats\n"
-           "  --lang CODE              interface language\n"
-           "  --size WxH               window or off-screen size (default 1920x1080)\n"
-           "  --fullscreen             start full screen (F11 toggles)\n";
+std::string AppOptions::Usage(const std::vector<CommandLineOption>& program) {
+    std::string usage =
+        "usage: floe [options]\n"
+        "  --headless               no window, no sound device; frames of exactly 1/45 s\n"
+        "  --scene NAME             start in this scene (data/scenes/NAME.json)\n"
+        "  --frames N               headless: stop after N frames\n"
+        "  --screenshot FILE        write what the last frame shows as PNG\n"
+        "  --input FILE             replay scripted touches\n"
+        "  --data-dir DIR           per-user data folder (FLOE_DATA_DIR)\n"
+        "  --resources DIR          game data folder (default: data/ of the source tree)\n"
+        "  --seed N                 seed the random source so a run repeats\n"
+        "  --lang CODE              interface language\n"
+        "  --size WxH               window or off-screen size (default 1920x1080)\n"
+        "  --fullscreen             start full screen (F11 toggles)\n";
+    for (const CommandLineOption& option : program) usage += HelpLine(option);
+    return usage;
 }
 
 std::string AppOptions::Get(const std::string& gameOption, const std::string& fallback) const {
@@ -60,11 +46,12 @@ std::string AppOptions::Get(const std::string& gameOption, const std::string& fa
     return it == game.end() ? fallback : it->second;
 }
 
-Result<AppOptions> AppOptions::Parse(const std::vector<std::string>& args) {
+Result<AppOptions> AppOptions::Parse(const std::vector<std::string>& args,
+                                     const std::vector<CommandLineOption>& program) {
     AppOptions o;
-    for (const GameOption& g : GAME_OPTIONS)
-        if (g.env)
-            if (const char* v = std::getenv(g.env); v && *v) o.game[g.flag + 2] = v;
+    for (const CommandLineOption& p : program)
+        if (!p.env.empty())
+            if (const char* v = std::getenv(p.env.c_str()); v && *v) o.game[p.flag.substr(2)] = v;
     if (const char* v = std::getenv("FLOE_DATA_DIR"); v && *v) o.dataDir = v;
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -100,14 +87,13 @@ Result<AppOptions> AppOptions::Parse(const std::vector<std::string>& args) {
             o.width = w;
             o.height = h;
         } else if (a == "--help" || a == "-h") {
-            return Error{Usage()};
+            return Error{Usage(program)};
         } else {
-            const GameOption* match = nullptr;
-            for (const GameOption& g : GAME_OPTIONS)
-                if (a == g.flag) match = &g;
-            if (!match) return Error{"unknown option " + a + "\n" + Usage()};
+            auto match =
+                std::find_if(program.begin(), program.end(), [&](const CommandLineOption& p) { return a == p.flag; });
+            if (match == program.end()) return Error{"unknown option " + a + "\n" + Usage(program)};
             std::string key = a.substr(2);
-            if (match->takesValue) {
+            if (!match->value.empty()) {
                 if (!value(v)) return Error{a + " needs a value"};
                 o.game[key] = v;
             } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandLineOption.h"
 #include "engine/core/Result.h"
 
 namespace floe {
@@ -22,11 +23,14 @@ struct AppOptions {
     std::string dataDir;      // per-user data folder override
     std::string resourceDir;  // where data/ is; default next to the build
     int width = 1920, height = 1080;
-    // Game options the engine only carries: --level, --autoplay, --report, --server, ...
+    // The program's own options (flag without "--": value, "1" for a switch); the engine only
+    // carries them.
     std::map<std::string, std::string> game;
 
-    static Result<AppOptions> Parse(const std::vector<std::string>& args);
-    static std::string Usage();
+    // `program`: the options the program adds (AppHooks::options).
+    static Result<AppOptions> Parse(const std::vector<std::string>& args,
+                                    const std::vector<CommandLineOption>& program = {});
+    static std::string Usage(const std::vector<CommandLineOption>& program = {});
     bool Has(const std::string& gameOption) const { return game.count(gameOption) > 0; }
     std::string Get(const std::string& gameOption, const std::string& fallback = "") const;
 };

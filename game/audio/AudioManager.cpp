@@ -9,9 +9,9 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/JsonManager.h"
 #include "game/core/LevelManager.h"
-#include "game/online/RunTimeControl.h"
 #include "game/store/AppData.h"
 #include "game/store/LevelProgress.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 namespace {

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "Hero.h"
+#include "StatLink.h"
 #include "engine/core/GameObject.h"
-#include "game/online/StatManager.h"
-#include "game/store/PrefsManager.h"
 
 namespace floe {
 
@@ -16,8 +15,7 @@ void CameraController::Awake() {
 }
 
 void CameraController::Start() {
-    StatManager::Instance()->Stat(PrefsManager::CanRename() ? StatManager::STEP_GAME_NO_RENAME
-                                                            : StatManager::STEP_GAME_RENAMED);
+    if (StatLink* stats = StatLink::Current()) stats->CountGame();
 }
 
 void CameraController::FixedUpdate() {

@@ -4,14 +4,14 @@
 #include "GameSceneManager.h"
 #include "JsonManager.h"
 #include "LevelManager.h"
+#include "RecordLink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/Text.h"
-#include "game/online/RunTimeControl.h"
-#include "game/online/RunUpload.h"
 #include "game/store/AppData.h"
 #include "game/store/PrefsManager.h"
+#include "game/store/RunTimeControl.h"
 #include "game/store/TimeStamp.h"
 
 namespace floe {
@@ -63,7 +63,7 @@ LocalEnergy Distance::MakeRecord(const RunFacts& facts) {
     r.config = facts.config;
     r.op = Hero::OperationText(facts.operation);
     r.uid = facts.uid;
-    r.md5 = RunUpload::CheckValue(r);
+    r.md5 = r.CheckValue();
     return r;
 }
 
@@ -90,9 +90,11 @@ void Distance::SaveData() {
     facts.version = Device::Version();
     Log::Info("run end: level " + facts.config + ", distance " + std::to_string(number) + ", energy " +
               std::to_string(gained) + ", stored");
-    RunUpload::Instance()->SaveData(MakeRecord(facts));
+    if (RecordLink* upload = RecordLink::Current()) upload->SaveData(MakeRecord(facts));
 }
 
-void Distance::ReUploadData() { RunUpload::Instance()->ReUploadData(); }
+void Distance::ReUploadData() {
+    if (RecordLink* upload = RecordLink::Current()) upload->ReUploadData();
+}
 
 }  // namespace floe

@@ -8,7 +8,7 @@
 #include "LevelManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 
@@ -26,6 +26,8 @@ Status HeadlessRun::ChooseLevel(const std::string& level) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(level, ec))
         return Error{"--level " + level + ": neither a level name (10 ... 81, guide) nor a level file"};
+    // Refused now, or the run would play an empty scene to its time limit.
+    if (auto read = JsonManager::ReadLevelFile(level); !read) return Error{read.ErrorMessage()};
     RunTimeControl::Instance()->SetGuide(false);
     JsonManager::Instance().SetLevelFile(level);
     return Status::Success();

@@ -18,7 +18,8 @@ public:
     static constexpr const char* GAME_SCENE = "Main-unlimited";
 
     // "10" ... "81": that built-in level; "guide": the tutorial; else a level file's path.
-    // An argument that is none of these is refused and nothing changes.
+    // An argument that is none of these, or a file the level reader refuses, is refused with
+    // the reason and nothing changes.
     static Status ChooseLevel(const std::string& level);
     // From now on, in every game scene, the hero plays by itself and starts its run as soon as
     // it stands on its pillar and `ready` (when given) holds: a sign-in to finish first.

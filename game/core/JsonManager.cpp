@@ -8,7 +8,7 @@
 #include "common/rules/PieceKind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 

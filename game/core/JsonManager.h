@@ -44,6 +44,8 @@ public:
     // back into `level`), x positions with the end platform, `offset` added to all.
     static PlatGrid BuildGrid(JsonLevel& level, int starsTimes, Vec2 offset, int& endIndex,
                               std::vector<int>& starsList);
+    // A level file at any path, read and checked as the game reads its own.
+    static Result<JsonLevel> ReadLevelFile(const std::string& file);
 
     // Plays the level file at `path` (any file, for the headless runner and tests) instead of
     // a built-in level; an empty path goes back to the built-in levels.
@@ -62,7 +64,6 @@ public:
 
 private:
     Result<JsonLevel> ReadLevel(const std::string& path, bool testLoad);
-    Result<JsonLevel> ReadLevelFile(const std::string& file);
     Result<const PlatGrid*> Refuse(const std::string& message);
 
     std::string lastJsonName;

@@ -4,7 +4,7 @@
 #include "LevelFile.h"
 #include "common/rules/PieceKind.h"
 #include "engine/core/Resources.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 namespace fs = std::filesystem;

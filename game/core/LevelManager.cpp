@@ -1,6 +1,6 @@
 #include "LevelManager.h"
 
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 

@@ -9,9 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppSession.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
-#include "game/GameComponents.h"
 
 namespace floe {
 namespace {
@@ -70,7 +68,6 @@ LevelSolverPlayer::Run LevelSolverPlayer::AutoPlay() { return Go(Mode::AUTO, nul
 
 LevelSolverPlayer::Run LevelSolverPlayer::Go(Mode mode, const LevelSolverPlan* plan, const std::string* script) {
     Run run;
-    RegisterGameComponents(ComponentRegistry::Global());
     AppOptions defaults;
     AppSession session(defaults.width, defaults.height);
     if (script) {

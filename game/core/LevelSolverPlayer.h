@@ -4,6 +4,8 @@
 // input script, replayed as `--input` replays it; or the automatic player. Every run gives the
 // report `--report` writes; a plan's run also gives the taps that repeat it as an input script.
 // A run counts as a started run in the stored settings of the process's data folder, as floe's do.
+// The game's components must be registered before (RegisterGameComponents): this layer does not
+// know the screens and the online parts a level's scene holds.
 #pragma once
 
 #include <string>

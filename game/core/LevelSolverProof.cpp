@@ -12,7 +12,7 @@
 #include "LevelSolverPlayer.h"
 #include "common/rules/PieceKind.h"
 #include "engine/core/Resources.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 namespace {

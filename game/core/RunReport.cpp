@@ -39,6 +39,10 @@ nlohmann::json RunReport::Json() const {
     return report;
 }
 
+nlohmann::json RunReport::Refused(const std::string& levelName, const std::string& error) {
+    return {{"level", levelName}, {"result", "refused"}, {"error", error}};
+}
+
 bool RunReport::Write(const std::string& target) const { return ReportFile::Write(Json(), target, "run report"); }
 
 }  // namespace floe

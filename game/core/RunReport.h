@@ -17,6 +17,9 @@ public:
     // {"level", "result" ("success", "death", or "unfinished"), "dieType" (deaths only),
     //  "progress", "distance", "energy", "columns", "actions", "positions"}.
     nlohmann::json Json() const;
+    // The report of a run that never started because its level was refused:
+    // {"level", "result": "refused", "error"}.
+    static nlohmann::json Refused(const std::string& levelName, const std::string& error);
     // Writes the report to `target` ("-" for standard output); false when it cannot be written.
     bool Write(const std::string& target) const;
 

@@ -6,7 +6,6 @@
 #include "HttpCommon.h"
 #include "HttpGameInfo.h"
 #include "LoginManager.h"
-#include "RunTimeControl.h"
 #include "SignInLink.h"
 #include "StatManager.h"
 #include "engine/core/Engine.h"
@@ -20,6 +19,7 @@
 #include "game/store/AppData.h"
 #include "game/store/LevelProgress.h"
 #include "game/store/PrefsManager.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 namespace {

@@ -5,11 +5,11 @@
 #include "BaseInfoRequest.h"
 #include "GameService.h"
 #include "HttpAuth.h"
-#include "RunTimeControl.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "game/store/AppData.h"
 #include "game/store/PrefsManager.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 namespace {

@@ -7,25 +7,34 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/RecordLink.h"
 #include "game/store/AppData.h"
-#include "game/store/MD51.h"
 #include "game/store/PrefsManager.h"
 
 namespace floe {
 
-void RunUpload::Awake() {
-    if (!Object().Parent()) GameObject::KeepAcrossLoads(&Object());
+namespace {
+class RecordRoute final : public RecordLink {
+public:
+    void SaveData(const LocalEnergy& record) override { RunUpload::Instance()->SaveData(record); }
+    void ReUploadData() override { RunUpload::Instance()->ReUploadData(); }
+};
+}  // namespace
+
+void RunUpload::Link() {
+    static RecordRoute route;
+    RecordLink::Register(&route, nullptr);
 }
 
-std::string RunUpload::CheckValue(const LocalEnergy& r) {
-    return MD51::MD5String(std::to_string(r.gainNumber) + r.config + r.energyPosition + r.op + r.prefix);
+void RunUpload::Awake() {
+    if (!Object().Parent()) GameObject::KeepAcrossLoads(&Object());
 }
 
 std::string RunUpload::Identity(const LocalEnergy& r) { return r.md5 + "|" + r.timeStamp + "|" + r.prefix; }
 
 bool RunUpload::Sendable(const LocalEnergy& r) {
     auto uid = AppData::Instance().ISLogin() ? AppData::Instance().CurrentUid() : std::nullopt;
-    return !r.isSend && uid && r.uid && (r.uid->empty() || *r.uid == *uid) && r.md5 == CheckValue(r);
+    return !r.isSend && uid && r.uid && (r.uid->empty() || *r.uid == *uid) && r.md5 == r.CheckValue();
 }
 
 void RunUpload::SaveData(const LocalEnergy& record) {

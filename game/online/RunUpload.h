@@ -27,8 +27,9 @@ public:
 
     void Awake() override;
 
-    // The check value of a record: MD5 of gainNumber, config, energyPosition, op and prefix.
-    static std::string CheckValue(const LocalEnergy& record);
+    // Makes the upload the RecordLink of the run's end; the kept object is made at the first
+    // record.
+    static void Link();
 
     // A run has ended: store its record with the others and send them all.
     void SaveData(const LocalEnergy& record);

@@ -5,8 +5,25 @@
 #include "HttpServiceStat.h"
 #include "OnlineSettings.h"
 #include "engine/core/Engine.h"
+#include "game/core/StatLink.h"
+#include "game/store/PrefsManager.h"
 
 namespace floe {
+
+namespace {
+class StatRoute final : public StatLink {
+public:
+    void CountGame() override {
+        StatManager::Instance()->Stat(PrefsManager::CanRename() ? StatManager::STEP_GAME_NO_RENAME
+                                                                : StatManager::STEP_GAME_RENAMED);
+    }
+};
+}  // namespace
+
+void StatManager::Link() {
+    static StatRoute route;
+    StatLink::Register(&route, nullptr);
+}
 
 StatManager* StatManager::Instance() {
     if (StatManager* s = Existing()) return s;

@@ -36,6 +36,9 @@ public:
     // The service; made on the client's object when there is none.
     static StatManager* Instance();
 
+    // Makes the statistics the game scene's StatLink; the service is made at the first count.
+    static void Link();
+
     // Counts step 1.
     void Awake() override;
 

@@ -8,7 +8,7 @@
 #include "game/core/JsonManager.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelManager.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "PrefsManager.h"
+#include "RunTimeControl.h"
 #include "engine/core/Log.h"
-#include "game/online/RunTimeControl.h"
 
 namespace floe {
 namespace {

@@ -7,10 +7,10 @@
 #include "LevelOrder.h"
 #include "PrefsManager.h"
 #include "ProgressReporter.h"
+#include "RunTimeControl.h"
 #include "engine/core/Log.h"
 #include "game/core/JsonManager.h"
 #include "game/core/LevelManager.h"
-#include "game/online/RunTimeControl.h"
 
 namespace floe {
 namespace {

@@ -21,6 +21,9 @@ struct LocalEnergy {
     std::string prefix;
     std::string version;
 
+    // MD5 of gainNumber, config, energyPosition, op and prefix: what the server checks.
+    std::string CheckValue() const;
+
     RecordJson::Json ToJson() const;
     static std::optional<LocalEnergy> FromJson(const RecordJson::Json& object);
 };

@@ -15,7 +15,7 @@
 #include "game/core/Hero.h"
 #include "game/core/JsonManager.h"
 #include "game/core/LevelManager.h"
-#include "game/online/RunTimeControl.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe::test {
 namespace {

@@ -17,9 +17,9 @@
 #include "game/core/GameConfig.h"
 #include "game/core/JsonManager.h"
 #include "game/core/LevelManager.h"
-#include "game/online/RunTimeControl.h"
 #include "game/store/AppData.h"
 #include "game/store/PrefsManager.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe::test {
 

@@ -14,7 +14,6 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/HeadlessRun.h"
 #include "game/core/LevelManager.h"
-#include "game/online/RunUpload.h"
 #include "game/store/MD51.h"
 
 namespace floe::test {
@@ -133,7 +132,7 @@ TEST_F(RunEndTest, ASuccessfulRunIsStoredOnceWithWhatTheCountersSay) {
     EXPECT_EQ(r.position, distance->Number());
     EXPECT_EQ(r.gainNumber, energy->GainNumber());
     EXPECT_EQ(r.op, Hero::OperationText(TheHero()->Operation()));
-    EXPECT_EQ(r.md5, RunUpload::CheckValue(r));
+    EXPECT_EQ(r.md5, r.CheckValue());
     EXPECT_FALSE(r.timeStamp.empty());
     EXPECT_EQ(PrefsManager::GetUnlimitedDistance(), distance->Number());
     EXPECT_EQ(PrefsManager::GetEnergyMe(), 100 + energy->GainNumber());

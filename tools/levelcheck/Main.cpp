@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/device/Device.h"
 #include "engine/device/SettingsStore.h"
+#include "game/GameComponents.h"
 #include "game/core/LevelCheck.h"
 #include "game/core/LevelSolverProof.h"
 #include "game/core/LevelSolverReport.h"
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     const char* root = std::getenv("FLOE_RESOURCES");
     floe::Resources::SetRoot(root && *root ? root : FLOE_RESOURCE_ROOT);
     floe::Log::SetMinimumLevel(floe::LogLevel::WARNING);
+    floe::RegisterGameComponents(floe::ComponentRegistry::Global());  // the solver plays real scenes
 
     std::string solve, out;
     bool fewest = false, reportAll = false;

@@ -9,9 +9,18 @@
 namespace floe {
 namespace {
 
+// What a program built on the engine adds to its command line.
+const std::vector<CommandLineOption> PROGRAM = {
+    {"--level", "NAME", "", "play one level"},
+    {"--autoplay", "", "", "plays by itself"},
+    {"--report", "FILE|-", "", "print a report"},
+    {"--server", "URL", "FLOE_SERVER", "game server"},
+};
+
 TEST(CommandLineTest, ReadsEngineAndGameOptions) {
     auto o = AppOptions::Parse({"--headless", "--scene", "Demo", "--frames", "90", "--screenshot", "out.png", "--level",
-                                "30", "--autoplay", "--report", "-", "--seed", "7", "--size", "1280x720"});
+                                "30", "--autoplay", "--report", "-", "--seed", "7", "--size", "1280x720"},
+                               PROGRAM);
     ASSERT_TRUE(o.Ok()) << o.ErrorMessage();
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->scene, "Demo");
@@ -28,11 +37,11 @@ TEST(CommandLineTest, ReadsEngineAndGameOptions) {
 TEST(CommandLineTest, EnvironmentFillsSettingsAndTheCommandLineWins) {
     setenv("FLOE_SERVER", "https://env.example:8443", 1);
     setenv("FLOE_DATA_DIR", "/tmp/env-data", 1);
-    auto fromEnv = AppOptions::Parse({});
+    auto fromEnv = AppOptions::Parse({}, PROGRAM);
     ASSERT_TRUE(fromEnv.Ok());
     EXPECT_EQ(fromEnv->Get("server"), "https://env.example:8443");
     EXPECT_EQ(fromEnv->dataDir, "/tmp/env-data");
-    auto overridden = AppOptions::Parse({"--server", "https://127.0.0.1:9000", "--data-dir", "/tmp/mine"});
+    auto overridden = AppOptions::Parse({"--server", "https://127.0.0.1:9000", "--data-dir", "/tmp/mine"}, PROGRAM);
     ASSERT_TRUE(overridden.Ok());
     EXPECT_EQ(overridden->Get("server"), "https://127.0.0.1:9000");
     EXPECT_EQ(overridden->dataDir, "/tmp/mine");
@@ -51,10 +60,28 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
         {{"--level"}, "--level needs a value"},
     };
     for (const auto& [args, message] : cases) {
-        auto o = AppOptions::Parse(args);
+        auto o = AppOptions::Parse(args, PROGRAM);
         ASSERT_FALSE(o.Ok()) << args[0];
         EXPECT_NE(o.ErrorMessage().find(message), std::string::npos) << o.ErrorMessage();
     }
+}
+
+// The engine knows none of the program's options: unknown without the program's list, and its
+// help lists them only when handed them, each with its environment variable.
+TEST(CommandLineTest, TheProgramsOptionsComeOnlyFromTheProgram) {
+    auto without = AppOptions::Parse({"--level", "30"});
+    ASSERT_FALSE(without.Ok());
+    EXPECT_NE(without.ErrorMessage().find("unknown option --level"), std::string::npos) << without.ErrorMessage();
+    EXPECT_EQ(AppOptions::Usage().find("--level"), std::string::npos);
+
+    const std::string usage = AppOptions::Usage(PROGRAM);
+    EXPECT_NE(usage.find("  --headless               no window"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("  --level NAME             play one level\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("  --autoplay               plays by itself\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("  --server URL             game server (FLOE_SERVER)\n"), std::string::npos) << usage;
+    auto help = AppOptions::Parse({"--help"}, PROGRAM);
+    ASSERT_FALSE(help.Ok());
+    EXPECT_EQ(help.ErrorMessage(), usage);
 }
 
 TEST(InputScriptTest, TapsBecomeTouchesHeldForOneFrame) {

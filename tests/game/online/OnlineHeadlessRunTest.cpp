@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameProgram.h"
+#include "../GameProgram.h"
 #include "OnlineFixture.h"
 #include "game/online/HttpPersonRanking.h"
 

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProgram.h"
+#include "../GameProgram.h"
 #include "OnlineFixture.h"
 
 namespace floe::test {
@@ -83,6 +84,45 @@ TEST_F(HeadlessSignInTest, FailsClearlyWithoutATrustedServerOrAUsableSetting) {
         Outcome o = Run(arguments);
         EXPECT_EQ(o.status, 2) << c.label;
         EXPECT_NE(Log().find(c.said), std::string::npos) << c.label;
+    }
+}
+
+// The run-time switches used to be made at their first use, after the first requests had gone
+// out with no version, no package and the market the previous launch had stored.
+TEST_F(HeadlessSignInTest, EveryRequestCarriesTheBuildOfThisLaunch) {
+    const std::string data = DataDir("player");
+    std::vector<std::string> channel = SignInArguments(data, TestCertificates::Get().caFile);
+    channel.insert(channel.end(), {"--build", "taptap"});
+    const std::vector<std::string> signIn = SignInArguments(data, TestCertificates::Get().caFile);
+    const std::vector<std::string> levelRun = {"--headless",
+                                               "--level",
+                                               "10",
+                                               "--frames",
+                                               "90",
+                                               "--server",
+                                               server->Url(),
+                                               "--signing-key-file",
+                                               server->KeyFile(),
+                                               "--ca-file",
+                                               TestCertificates::Get().caFile,
+                                               "--data-dir",
+                                               data};
+    for (std::vector<std::string> start : {signIn, levelRun}) {
+        ASSERT_EQ(Run(channel).status, 0) << Log();
+        start.insert(start.end(), {"--build", "dev"});
+        Run(start);
+        std::vector<std::string> requests;
+        std::istringstream log(Log());
+        for (std::string line; std::getline(log, line);) {
+            const bool query = line.find("url = ") != std::string::npos && line.find('?') != std::string::npos;
+            if (query || line.find("data = ") != std::string::npos) requests.push_back(line);
+        }
+        ASSERT_FALSE(requests.empty()) << "the development build logs every request: " << Log();
+        for (const std::string& request : requests) {
+            EXPECT_NE(request.find("gameVr=1.0.0-dev"), std::string::npos) << request;
+            EXPECT_NE(request.find("packageName=org.floe.game"), std::string::npos) << request;
+            EXPECT_NE(request.find("market=GooglePlay"), std::string::npos) << "not the last launch's: " << request;
+        }
     }
 }
 

@@ -55,7 +55,7 @@ protected:
         r.timeStamp = r.prefix = stamp;
         r.version = "2.3.4";
         r.uid = owner ? owner : std::optional<std::string>(uid);
-        r.md5 = RunUpload::CheckValue(r);
+        r.md5 = r.CheckValue();
         return r;
     }
     // The account as the server has it now.

@@ -345,6 +345,7 @@ TEST_F(SignInTest, EachStepIsSentAtMostThreeTimesUnderItsOwnFlag) {
 
 // The game scene's camera counts a game played before the player chose a name, or after.
 TEST_F(SignInTest, TheGameCameraCountsAGameWithOrWithoutAName) {
+    StatManager::Link();  // the camera counts through the link
     AppData::Instance().SetRequestDebug(true);
     LogCapture log;
     StatManager* stats = StatManager::Instance();

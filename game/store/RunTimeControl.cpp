@@ -1,10 +1,10 @@
 #include "RunTimeControl.h"
 
+#include "AppData.h"
+#include "PrefsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "game/store/AppData.h"
-#include "game/store/PrefsManager.h"
 
 namespace floe {
 
