@@ -4,6 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
+
+#include "common/RecordMember.h"
 
 namespace floe::Http {
 
@@ -12,6 +15,11 @@ struct HttpModel {
     std::string code;     // "0", or a result code such as "1.3"
     std::string message;
     std::optional<std::string> flag;  // not read from the reply
+
+    static constexpr auto Members() {
+        return std::tuple{RecordMember{"status", &HttpModel::status}, RecordMember{"code", &HttpModel::code},
+                          RecordMember{"message", &HttpModel::message}};
+    }
 };
 
 template <class T>

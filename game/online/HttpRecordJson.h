@@ -1,6 +1,6 @@
-// How each server record is read from JSON, member by member, and how a reply text becomes a
-// typed result: unreadable text, a reply that is not an object or, in a strict reading, a
-// member of the wrong type gives an empty result with `status` false and the reason logged.
+// How a reply text becomes a typed result, the records read along their member lists:
+// unreadable text, a reply that is not an object or, in a strict reading, a member of the
+// wrong type gives an empty result with `status` false and the reason logged.
 #pragma once
 
 #include <optional>
@@ -14,21 +14,6 @@ namespace floe::Http {
 
 using Json = JsonRecordReader::Json;
 
-void ReadRecord(JsonRecordReader& r, const Json& j, Levels& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, StampModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, PageModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, Role& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, AuthModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, StageGoal& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, GameInfoModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, User& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, RankingModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, UploadDataModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, ShareModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, StampRewardModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, RenameModel& out);
-void ReadRecord(JsonRecordReader& r, const Json& j, HttpModel& out);
-
 // The parsed reply object, or nothing (logged) when the text is not a JSON object.
 std::optional<Json> ParseReply(const std::optional<std::string>& text);
 
@@ -38,7 +23,7 @@ R ReadReply(const std::optional<std::string>& text, JsonReading reading) {
     if (!json) return R{};
     JsonRecordReader reader(reading);
     R result;
-    ReadRecord(reader, *json, static_cast<HttpModel&>(result));
+    reader.Read(*json, static_cast<HttpModel&>(result));
     if constexpr (requires { result.data; }) reader.Member(*json, "data", result.data);
     if (reader.Failed()) {
         Log::Warning("unreadable reply: " + reader.ErrorText());

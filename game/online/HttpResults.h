@@ -1,14 +1,14 @@
 // The typed result of each request of the server's API.
 #pragma once
 
-#include "HttpAuthModel.h"
 #include "HttpModel.h"
-#include "HttpRankingModel.h"
-#include "HttpRenameModel.h"
-#include "HttpShareModel.h"
-#include "HttpStampRewardModel.h"
-#include "HttpUploadDataModel.h"
-#include "game/store/GameInfoModel.h"
+#include "common/AuthModel.h"
+#include "common/GameInfoModel.h"
+#include "common/RankingModel.h"
+#include "common/RenameModel.h"
+#include "common/ShareModel.h"
+#include "common/StampRewardModel.h"
+#include "common/UploadDataModel.h"
 
 namespace floe::Http {
 

@@ -1,7 +1,8 @@
-// Reads JSON replies into records member by member. Two ways: STRICT (a member of the wrong
-// JSON type fails the whole reply) and LENIENT (such a member keeps its default). Members
-// the record lacks are ignored and absent members keep their defaults either way. Texts are
-// JSON strings, integers JSON integers in range, reals any number, booleans true or false.
+// Reads JSON replies into records along each record's member list. Two ways: STRICT (a
+// member of the wrong JSON type fails the whole reply) and LENIENT (such a member keeps its
+// default). Members the record lacks are ignored and absent members keep their defaults
+// either way. Texts are JSON strings, integers JSON integers in range, reals any number,
+// booleans true or false.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "common/RecordMember.h"
 
 namespace floe {
 
@@ -31,14 +34,20 @@ public:
     void Member(const Json& object, const char* name, double& out);
     void Member(const Json& object, const char* name, std::string& out);
 
-    // A nested record, read by its ReadRecord(JsonRecordReader&, const Json&, T&).
-    template <class T>
+    // Every listed member of `record` that `object` holds.
+    template <ListedRecord T>
+    void Read(const Json& object, T& record) {
+        ForEachMember<T>([&](const auto& member) { Member(object, member.name, record.*member.pointer); });
+    }
+
+    // A nested record.
+    template <ListedRecord T>
     void Member(const Json& object, const char* name, T& out) {
         const Json* value = Find(object, name);
         if (!value) return;
         if (!value->is_object()) return WrongType(name, "an object");
         T read = out;
-        ReadRecord(*this, *value, read);
+        Read(*value, read);
         if (!Failed()) out = std::move(read);
     }
 
@@ -65,7 +74,7 @@ public:
                 continue;
             }
             T record{};
-            ReadRecord(*this, item, record);
+            Read(item, record);
             if (Failed()) return;
             read.push_back(std::move(record));
         }

@@ -4,6 +4,8 @@
 
 #include "HttpUploadDataNew.h"
 #include "RunUploadLink.h"
+#include "common/RecordWriter.h"
+#include "common/RunRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -60,14 +62,9 @@ void RunUpload::UploadData(const std::vector<LocalEnergy>& list) {
     sentBatch.clear();
     for (const LocalEnergy& r : list) {
         if (!Sendable(r)) continue;
-        runs.push_back({{"energy", r.gainNumber},
-                        {"position", r.position},
-                        {"config", r.config},
-                        {"energyPosition", r.energyPosition},
-                        {"op", r.op},
-                        {"version", r.version},
-                        {"timeStamp", r.timeStamp},
-                        {"roleId", roleId}});
+        const Http::RunRecord run{r.gainNumber, r.position, r.config,    r.energyPosition,
+                                  r.op,         r.version,  r.timeStamp, roleId};
+        runs.push_back(RecordWriter<nlohmann::ordered_json>::Object(run));
         sentBatch.insert(Identity(r));
     }
     HttpFields dic{{"uid", user.uid}, {"token", user.token}, {"data", runs.empty() ? std::string() : runs.dump()}};

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/StampModel.h"
 #include "game/core/LinkSlot.h"
-#include "game/store/StampModel.h"
 
 namespace floe {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "HttpAuthModel.h"
+#include "common/AuthModel.h"
 #include "game/core/LinkSlot.h"
 
 namespace floe {

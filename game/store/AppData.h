@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "GameInfoModel.h"
-#include "PageModel.h"
-#include "StageGoal.h"
 #include "UserModel.h"
+#include "common/GameInfoModel.h"
+#include "common/PageModel.h"
+#include "common/StageGoal.h"
 
 namespace floe {
 

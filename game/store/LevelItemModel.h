@@ -1,10 +1,10 @@
 // Progress of one level (the easy or the hard one of a track), nested in LevelModel.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <tuple>
 
-#include "RecordJson.h"
+#include "common/RecordMember.h"
 
 namespace floe {
 
@@ -19,8 +19,17 @@ struct LevelItemModel {
     bool isSelected = false;
     int hardLevel = 0;  // 0 easy, 1 hard
 
-    RecordJson::Json ToJson() const;
-    static std::optional<LevelItemModel> FromJson(const RecordJson::Json& object);
+    static constexpr auto Members() {
+        return std::tuple{RecordMember{"ID", &LevelItemModel::ID},
+                          RecordMember{"name", &LevelItemModel::name},
+                          RecordMember{"musicName", &LevelItemModel::musicName},
+                          RecordMember{"percent", &LevelItemModel::percent},
+                          RecordMember{"tryTimes", &LevelItemModel::tryTimes},
+                          RecordMember{"successTimes", &LevelItemModel::successTimes},
+                          RecordMember{"isUnlock", &LevelItemModel::isUnlock},
+                          RecordMember{"isSelected", &LevelItemModel::isSelected},
+                          RecordMember{"hardLevel", &LevelItemModel::hardLevel}};
+    }
 };
 
 }  // namespace floe

@@ -1,10 +1,10 @@
 // Progress of one track: its easy and hard level. One JSON item of the stored progress list.
 #pragma once
 
-#include <optional>
+#include <tuple>
 
 #include "LevelItemModel.h"
-#include "RecordJson.h"
+#include "common/RecordMember.h"
 
 namespace floe {
 
@@ -14,8 +14,12 @@ struct LevelModel {
     LevelItemModel LevelItemModelA;  // easy
     LevelItemModel LevelItemModelB;  // hard
 
-    RecordJson::Json ToJson() const;
-    static std::optional<LevelModel> FromJson(const RecordJson::Json& object);
+    static constexpr auto Members() {
+        return std::tuple{RecordMember{"index", &LevelModel::index},
+                          RecordMember{"isEasySelected", &LevelModel::isEasySelected},
+                          RecordMember{"LevelItemModelA", &LevelModel::LevelItemModelA},
+                          RecordMember{"LevelItemModelB", &LevelModel::LevelItemModelB}};
+    }
 };
 
 }  // namespace floe

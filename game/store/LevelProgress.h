@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LevelModel.h"
-#include "Levels.h"
+#include "common/Levels.h"
 
 namespace floe {
 

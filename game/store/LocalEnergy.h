@@ -3,8 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
-#include "RecordJson.h"
+#include "common/RecordMember.h"
 
 namespace floe {
 
@@ -13,7 +14,7 @@ struct LocalEnergy {
     int gainNumber = 0;
     int position = 0;
     bool isSend = false;
-    std::optional<std::string> uid;  // absent when nobody was signed in
+    std::optional<std::string> uid;  // absent when nobody was signed in; stored as null
     std::string config;              // level file name, or "guide"
     std::string energyPosition;
     std::string op;
@@ -24,8 +25,19 @@ struct LocalEnergy {
     // MD5 of gainNumber, config, energyPosition, op and prefix: what the server checks.
     std::string CheckValue() const;
 
-    RecordJson::Json ToJson() const;
-    static std::optional<LocalEnergy> FromJson(const RecordJson::Json& object);
+    static constexpr auto Members() {
+        return std::tuple{RecordMember{"timeStamp", &LocalEnergy::timeStamp},
+                          RecordMember{"gainNumber", &LocalEnergy::gainNumber},
+                          RecordMember{"position", &LocalEnergy::position},
+                          RecordMember{"isSend", &LocalEnergy::isSend},
+                          RecordMember{"uid", &LocalEnergy::uid},
+                          RecordMember{"config", &LocalEnergy::config},
+                          RecordMember{"energyPosition", &LocalEnergy::energyPosition},
+                          RecordMember{"op", &LocalEnergy::op},
+                          RecordMember{"md5", &LocalEnergy::md5},
+                          RecordMember{"prefix", &LocalEnergy::prefix},
+                          RecordMember{"version", &LocalEnergy::version}};
+    }
 };
 
 }  // namespace floe

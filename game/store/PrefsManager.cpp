@@ -5,6 +5,7 @@
 
 #include "AppData.h"
 #include "PrefsExtend.h"
+#include "RecordJson.h"
 #include "engine/core/Log.h"
 #include "engine/device/SettingsStore.h"
 
@@ -67,7 +68,7 @@ template <class T>
 void PutList(std::string_view key, const std::vector<T>& records) {
     std::vector<std::string> items;
     items.reserve(records.size());
-    for (const T& r : records) items.push_back(r.ToJson().dump());
+    for (const T& r : records) items.push_back(RecordJson::Write(r).dump());
     PutText(key, PrefsManager::JoinLines(items));
 }
 
@@ -77,7 +78,7 @@ std::vector<T> GetList(std::string_view key) {
     for (const std::string& item : PrefsManager::SplitLines(Store().GetString(key, ""))) {
         if (item.empty()) continue;
         auto json = RecordJson::Json::parse(item, nullptr, false);
-        auto record = json.is_discarded() ? std::nullopt : T::FromJson(json);
+        auto record = json.is_discarded() ? std::nullopt : RecordJson::Read<T>(json);
         if (record)
             records.push_back(std::move(*record));
         else

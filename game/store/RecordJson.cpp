@@ -2,12 +2,10 @@
 
 namespace floe {
 
-namespace {
-const RecordJson::Json* Member(const RecordJson::Json& object, const char* name) {
+const RecordJson::Json* RecordJson::Member(const Json& object, const char* name) {
     auto it = object.find(name);
     return it == object.end() || it->is_null() ? nullptr : &*it;
 }
-}  // namespace
 
 bool RecordJson::Read(const Json& object, const char* name, std::string& out) {
     const Json* value = Member(object, name);

@@ -1,6 +1,6 @@
 #include "GameInfoEndpoint.h"
 
-#include "HttpRecords.h"
+#include "GameInfoModel.h"
 #include "rules/CountryRules.h"
 #include "rules/VersionRules.h"
 #include "storage/EnergyLedger.h"

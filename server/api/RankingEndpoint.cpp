@@ -1,6 +1,6 @@
 #include "RankingEndpoint.h"
 
-#include "HttpRecords.h"
+#include "RankingModel.h"
 #include "RequestFields.h"
 #include "SessionCheck.h"
 #include "rules/CountryRules.h"

@@ -1,8 +1,8 @@
 #include "ShareEndpoint.h"
 
-#include "HttpRecords.h"
 #include "RequestFields.h"
 #include "SessionCheck.h"
+#include "ShareModel.h"
 #include "StampBook.h"
 #include "StrictJson.h"
 #include "rules/ShareRules.h"

@@ -1,6 +1,6 @@
 #include "SignInEndpoint.h"
 
-#include "HttpRecords.h"
+#include "AuthModel.h"
 #include "RequestFields.h"
 #include "Secrets.h"
 #include "StampBook.h"
@@ -94,11 +94,12 @@ ApiReply SignInEndpoint::Handle(const ApiRequest& request) {
             model.energy = std::to_string(account->energy);
             model.lastShareDate = account->lastShareAt ? UtcTime::DateTime(*account->lastShareAt) : std::string();
             model.shareEnergy = RequestFields::Cap32(account->shareEnergy);
+            model.levels.emplace();  // sent even when empty
             for (const auto& level : ProgressRepository::Levels(db, account->id)) {
                 if (IsLevelNumber(level.level)) {
-                    model.levels.push_back(Http::Levels{level.level, RequestFields::Cap32(level.percent),
-                                                        RequestFields::Cap32(level.attempts),
-                                                        RequestFields::Cap32(level.clears)});
+                    model.levels->push_back(Http::Levels{level.level, RequestFields::Cap32(level.percent),
+                                                         RequestFields::Cap32(level.attempts),
+                                                         RequestFields::Cap32(level.clears)});
                 }
             }
             const Collection collection = CollectionRepository::Load(db, account->id);

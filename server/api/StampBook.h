@@ -2,7 +2,8 @@
 // their stamps, and the awarding of stamps whose rule the player now meets.
 #pragma once
 
-#include "HttpRecords.h"
+#include "PageModel.h"
+#include "StampModel.h"
 #include "rules/PlayerFacts.h"
 #include "rules/StampTable.h"
 #include "storage/CollectionRepository.h"

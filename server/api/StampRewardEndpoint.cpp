@@ -1,9 +1,9 @@
 #include "StampRewardEndpoint.h"
 
-#include "HttpRecords.h"
 #include "RequestFields.h"
 #include "SessionCheck.h"
 #include "StampBook.h"
+#include "StampRewardModel.h"
 #include "rules/StampRules.h"
 #include "storage/AccountRepository.h"
 #include "storage/CollectionRepository.h"

@@ -1,11 +1,11 @@
 #include "UploadEndpoint.h"
 
-#include "HttpRecords.h"
 #include "RequestFields.h"
 #include "Secrets.h"
 #include "SessionCheck.h"
 #include "StampBook.h"
 #include "StrictJson.h"
+#include "UploadDataModel.h"
 #include "storage/AccountRepository.h"
 #include "storage/CollectionRepository.h"
 #include "storage/EnergyLedger.h"

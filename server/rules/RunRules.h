@@ -6,18 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "RunRecord.h"
+
 namespace floe {
 
-struct RunRecord {
-    std::int64_t energy = 0;
-    std::int64_t position = 0;
-    std::string config;
-    std::string energyPosition;
-    std::string op;
-    std::string version;
-    std::string timeStamp;
-    std::int64_t roleId = 0;
-};
+using RunRecord = Http::RunRecord;
 
 struct LevelFacts {
     int columns = 0;  // entries of the level's "up" list

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+
+#include "RecordWriter.h"
 
 namespace floe::Http {
 
@@ -11,6 +14,11 @@ struct Levels {
     int percent = 0;
     int attempt = 0;
     int clear = 0;
+
+    static constexpr auto Members() {
+        return std::tuple{RecordMember{"level", &Levels::level}, RecordMember{"percent", &Levels::percent},
+                          RecordMember{"attempt", &Levels::attempt}, RecordMember{"clear", &Levels::clear}};
+    }
 };
 
 }  // namespace floe::Http

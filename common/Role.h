@@ -1,6 +1,10 @@
 // A role the player owns: DEFAULT 1, CRYSTAL 2, GRAY 3, VERERUR 4.
 #pragma once
 
+#include <tuple>
+
+#include "RecordWriter.h"
+
 namespace floe::Http {
 
 struct Role {
@@ -10,6 +14,8 @@ struct Role {
     static constexpr int VERERUR = 4;
 
     int id = 0;
+
+    static constexpr auto Members() { return std::tuple{RecordMember{"id", &Role::id}}; }
 };
 
 }  // namespace floe::Http

@@ -2,9 +2,11 @@
 // row (the player's, or the player's country's).
 #pragma once
 
+#include <tuple>
 #include <vector>
 
-#include "HttpUser.h"
+#include "RecordWriter.h"
+#include "User.h"
 
 namespace floe::Http {
 
@@ -13,6 +15,12 @@ struct RankingModel {
     int page = 0;
     User user;
     std::vector<User> list;
+
+    static constexpr auto Members() {
+        return std::tuple{RecordMember{"totalPages", &RankingModel::totalPages},
+                          RecordMember{"page", &RankingModel::page}, RecordMember{"user", &RankingModel::user},
+                          RecordMember{"list", &RankingModel::list}};
+    }
 };
 
 using PersonRankingModel = RankingModel;

@@ -1,8 +1,0 @@
-// The rename reply's data, which has no members.
-#pragma once
-
-namespace floe::Http {
-
-struct RenameModel {};
-
-}  // namespace floe::Http
