@@ -14,7 +14,7 @@
 #include "AnimatedComponent.h"
 #include "AnimationState.h"
 #include "AnimatorController.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Clip.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -21,7 +21,7 @@
 #include "AnimationState.h"
 #include "ArmatureRoot.h"
 #include "Skeleton.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Clip.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

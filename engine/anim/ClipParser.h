@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Clip.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Clip.h"
+#include "common/Result.h"
 #include "engine/core/Math.h"
-#include "engine/core/Result.h"
 
 namespace floe {
 

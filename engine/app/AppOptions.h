@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CommandLineOption.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "InputScript.h"
+#include "common/Result.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Result.h"
 #include "engine/input/Input.h"
 
 struct SDL_Window;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Result.h"
 #include "engine/core/EngineModule.h"
-#include "engine/core/Result.h"
 #include "engine/input/Touch.h"
 
 namespace floe {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

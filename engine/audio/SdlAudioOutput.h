@@ -6,7 +6,7 @@
 #include <string>
 
 #include "AudioOutput.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 struct SDL_Surface;
 

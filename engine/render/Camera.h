@@ -8,9 +8,9 @@
 
 #include "Bitmap.h"
 #include "CameraView.h"
+#include "common/Result.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Result.h"
 
 namespace floe {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "common/Result.h"
 #include "engine/core/Math.h"
-#include "engine/core/Result.h"
 
 namespace floe {
 

@@ -15,8 +15,8 @@
 #include "Painter.h"
 #include "SdlPainter.h"
 #include "SoftwarePainter.h"
+#include "common/Result.h"
 #include "engine/core/EngineModule.h"
-#include "engine/core/Result.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -11,8 +11,8 @@
 
 #include "JsonLevel.h"
 #include "PlatInfo.h"
+#include "common/Result.h"
 #include "engine/core/Math.h"
-#include "engine/core/Result.h"
 
 namespace floe {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "JsonLevel.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

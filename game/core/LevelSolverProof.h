@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

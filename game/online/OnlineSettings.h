@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Result.h"
+#include "common/Result.h"
 
 namespace floe {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "BuildConfig.h"
-#include "engine/core/Result.h"
+#include "common/Result.h"
 #include "engine/core/SingleInstance.h"
 
 namespace floe {
