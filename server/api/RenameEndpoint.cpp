@@ -24,15 +24,11 @@ ApiReply RenameEndpoint::Handle(const ApiRequest& request) {
     const std::string key = NameRules::Key(name);
 
     return context.InTransaction(TransactionKind::WRITE, [&](SqlConnection& db) {
-        const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-        if (!session) {
-            return session.Fault();
-        }
-        const std::int64_t uid = *session;
-        const auto account = AccountRepository::LoadForUpdate(db, uid);
+        const auto account = SessionCheck::SignedInAccount(request, db, context.config);
         if (!account) {
-            return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
+            return account.Fault();
         }
+        const std::int64_t uid = account->id;
         if (account->name) {
             if (NameRules::Key(*account->name) == key) {
                 return ApiReply::Fail(ResultCode::NAME_UNCHANGED, "this is already your name");

@@ -28,4 +28,17 @@ Result<std::int64_t, ApiReply> SessionCheck::Authenticate(const ApiRequest& requ
     return *uid;
 }
 
+Result<Account, ApiReply> SessionCheck::SignedInAccount(const ApiRequest& request, SqlConnection& db,
+                                                        const ServerConfig& config) {
+    const auto session = Authenticate(request, db, config, true);
+    if (!session) {
+        return session.Fault();
+    }
+    auto account = AccountRepository::LoadForUpdate(db, *session);
+    if (!account) {
+        return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
+    }
+    return std::move(*account);
+}
+
 }  // namespace floe

@@ -6,6 +6,7 @@
 #include "ApiRequest.h"
 #include "Result.h"
 #include "ServerConfig.h"
+#include "storage/Account.h"
 #include "storage/SqlConnection.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ public:
     // that is present is always checked. A refused request gets its reply.
     static Result<std::int64_t, ApiReply> Authenticate(const ApiRequest& request, SqlConnection& db,
                                                        const ServerConfig& config, bool tokenRequired);
+    // The signed-in caller's account (token required), locked for the change the request makes.
+    static Result<Account, ApiReply> SignedInAccount(const ApiRequest& request, SqlConnection& db,
+                                                     const ServerConfig& config);
 };
 
 }  // namespace floe

@@ -74,15 +74,11 @@ ApiReply ShareEndpoint::Handle(const ApiRequest& request) {
 
     return context.ModelInTransaction<Http::ShareModel>(
         TransactionKind::WRITE, [&](SqlConnection& db, Http::ShareModel& model) {
-            const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-            if (!session) {
-                return session.Fault();
-            }
-            const std::int64_t uid = *session;
-            const auto account = AccountRepository::LoadForUpdate(db, uid);
+            const auto account = SessionCheck::SignedInAccount(request, db, context.config);
             if (!account) {
-                return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
+                return account.Fault();
             }
+            const std::int64_t uid = account->id;
             const std::int64_t now = request.Now();
             AccountRepository::AddShare(db, uid);
             std::int64_t granted = 0;

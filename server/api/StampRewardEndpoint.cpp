@@ -23,15 +23,11 @@ ApiReply StampRewardEndpoint::Handle(const ApiRequest& request) {
 
     return context.ModelInTransaction<Http::StampRewardModel>(
         TransactionKind::WRITE, [&](SqlConnection& db, Http::StampRewardModel& model) {
-            const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-            if (!session) {
-                return session.Fault();
-            }
-            const std::int64_t uid = *session;
-            const auto account = AccountRepository::LoadForUpdate(db, uid);
+            const auto account = SessionCheck::SignedInAccount(request, db, context.config);
             if (!account) {
-                return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
+                return account.Fault();
             }
+            const std::int64_t uid = account->id;
             if (!StampRules::PageFinished(*page, CollectionRepository::Load(db, uid).StampNumbers())) {
                 return ApiReply::Fail(ResultCode::PAGE_NOT_FINISHED, "this page still misses stamps");
             }

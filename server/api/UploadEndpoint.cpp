@@ -128,14 +128,11 @@ ApiReply UploadEndpoint::Handle(const ApiRequest& request) {
 
     return context.ModelInTransaction<Http::UploadDataModel>(TransactionKind::WRITE, [&](SqlConnection& db,
                                                                                          Http::UploadDataModel& model) {
-        const auto session = SessionCheck::Authenticate(request, db, context.config, true);
-        if (!session) {
-            return session.Fault();
+        const auto account = SessionCheck::SignedInAccount(request, db, context.config);
+        if (!account) {
+            return account.Fault();
         }
-        const std::int64_t uid = *session;
-        if (!AccountRepository::LoadForUpdate(db, uid)) {
-            return ApiReply::Fail(ResultCode::NOT_SIGNED_IN, "no such player; sign in again");
-        }
+        const std::int64_t uid = account->id;
         const std::int64_t now = request.Now();
         std::int64_t gained = 0;
         std::int64_t bonus = 0;
