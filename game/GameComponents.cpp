@@ -29,9 +29,9 @@
 #include "game/online/RunUpload.h"
 #include "game/online/StatManager.h"
 #include "game/screens/FrontPage.h"
-#include "game/screens/Language.h"
 #include "game/screens/Relive.h"
 #include "game/store/RunTimeControl.h"
+#include "game/text/Language.h"
 
 namespace floe {
 

@@ -19,9 +19,9 @@
 #include "game/online/HeadlessUpload.h"
 #include "game/online/HttpCommon.h"
 #include "game/online/OnlineSettings.h"
-#include "game/screens/Language.h"
 #include "game/store/PrefsManager.h"
 #include "game/store/RunTimeControl.h"
+#include "game/text/Language.h"
 
 int main(int argc, char** argv) {
     floe::AppHooks hooks;

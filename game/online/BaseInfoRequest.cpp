@@ -15,11 +15,11 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
-#include "game/screens/Language.h"
 #include "game/store/AppData.h"
 #include "game/store/LevelProgress.h"
 #include "game/store/PrefsManager.h"
 #include "game/store/RunTimeControl.h"
+#include "game/text/Language.h"
 
 namespace floe {
 namespace {

@@ -1,12 +1,12 @@
 #include "Relive.h"
 
-#include "Language.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
 #include "engine/render/UiRect.h"
 #include "game/core/Hero.h"
+#include "game/text/Language.h"
 
 namespace floe {
 namespace {

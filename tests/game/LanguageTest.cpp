@@ -11,7 +11,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Utf8.h"
 #include "game/GameComponents.h"
-#include "game/screens/Language.h"
+#include "game/text/Language.h"
 
 namespace floe::test {
 namespace {

@@ -20,8 +20,8 @@
 #include "game/online/LoginManager.h"
 #include "game/online/StatManager.h"
 #include "game/online/UrlHeader.h"
-#include "game/screens/Language.h"
 #include "game/store/LevelProgress.h"
+#include "game/text/Language.h"
 
 namespace floe::test {
 namespace {
