@@ -164,7 +164,8 @@ void Pause::SetCaptions() {
     SetText(pauseView, "ShareButton/Cancel/Text", texts.cancel);
     if (shareText) shareText->SetText(texts.share);
     if (shareInput)
-        if (auto* placeholder = dynamic_cast<Text*>(shareInput->Placeholder())) placeholder->SetText(texts.please_enter);
+        if (auto* placeholder = dynamic_cast<Text*>(shareInput->Placeholder()))
+            placeholder->SetText(texts.please_enter);
     SetText(tips, "Background/Ensure/Text", texts.post_resend);
     SetText(tips, "Background/UpdateText", texts.post_detail_data_error);
     const auto& user = AppData::Instance().UserModel();
@@ -273,8 +274,7 @@ void Pause::RandomCard() {
     if (card && size_t(index) < cards.size()) card->SetPicture(cards[size_t(index)]);
     const std::vector<int>& slogans = DicCard().at(cardNumber);
     sloganNumber = slogans[size_t(Random::Range(0, int(slogans.size())))];
-    if (slogan)
-        slogan->SetText(LanguageConfig::Entry(Language::Instance()->GetLanguageConfig().slogan, sloganNumber));
+    if (slogan) slogan->SetText(LanguageConfig::Entry(Language::Instance()->GetLanguageConfig().slogan, sloganNumber));
     if (slogan) slogan->lineSpacing = LineSpaceing()[size_t(sloganNumber - 1)];
 }
 
