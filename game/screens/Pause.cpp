@@ -192,7 +192,16 @@ void Pause::ApplyDataPositions() {
 }
 
 void Pause::Update() {
-    if (returnBtn && Input::BackPressed()) BackToLevel();
+    if (!returnBtn) return;
+    if (Input::BackPressed()) BackToLevel();
+    // Return plays on: the next level where it is offered, else the same one again.
+    if (Input::KeyDown(Key::RETURN)) {
+        if (nextButton && nextButton->ActiveSelf()) {
+            Next();
+        } else {
+            ReStart();
+        }
+    }
 }
 
 // ---- the run's end ----

@@ -210,5 +210,18 @@ TEST_F(ResultScreenTest, TheCardsSloganComesFromItsCardsList) {
     }
 }
 
+TEST_F(ResultScreenTest, AWholeRunEndsOnTheResultAndReturnPlaysAgain) {
+    ASSERT_TRUE(Play(Course(Plain(2))));
+    ASSERT_TRUE(StartRun());
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_TRUE(StepUntil([&] { return Shown("PauseView"); }, 45 * 5)) << "the result follows the win";
+    EXPECT_EQ(Value("Progress"), "100%");
+    EXPECT_TRUE(Screen().Paused());
+    session->Tap(Key::RETURN);
+    EXPECT_FALSE(Screen().Paused());
+    EXPECT_FALSE(Shown("PauseView"));
+    EXPECT_FALSE(TheHero()->IsGameOver()) << "a new run stands ready";
+}
+
 }  // namespace
 }  // namespace floe::test
