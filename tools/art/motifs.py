@@ -268,5 +268,5 @@ def fishing_rod():
 
 def scarf(color='#ff8fa3'):
     """A scarf around the bear's neck (bear feet at 0, 0, standing poses)."""
-    return (f'<path d="M-20 -70 Q0 -60 20 -70 L20 -62 Q0 -52 -20 -62 Z" fill="{color}"/>'
-            f'<path d="M10 -64 L16 -40 L24 -42 L18 -64 Z" fill="{color}"/>')
+    return (f'<path d="M-21 -57 Q0 -47 21 -57 L21 -49 Q0 -39 -21 -49 Z" fill="{color}"/>'
+            f'<path d="M8 -50 L13 -28 L21 -30 L17 -51 Z" fill="{color}"/>')
