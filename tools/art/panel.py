@@ -190,6 +190,10 @@ def field():
 def panel():
     w, h = 1200, 760
     defs, body = frosted_panel(w, h, 48)
+    cx, cy, r = w / 2, 150, w * 0.44
+    defs += (f'    <radialGradient id="aurora" cx="{cx}" cy="{cy}" r="{r:.0f}" gradientUnits="userSpaceOnUse" gradientTransform="translate({cx},{cy}) scale(1,0.28) translate({-cx},{-cy})">'
+             '<stop offset="0" stop-color="#8fffd0" stop-opacity="0.3"/><stop offset="1" stop-color="#8feeff" stop-opacity="0"/></radialGradient>\n')
+    body.insert(2, f'<rect x="20" y="40" width="{w-40}" height="240" fill="url(#aurora)"/>')
     body.append(f'<path d="M80 {h-190} L{w-80} {h-190}" stroke="#ffffff" stroke-opacity="0.2" stroke-width="2" stroke-dasharray="4 12" stroke-linecap="round"/>')
     return svg(w, h, 'Result panel backdrop: the share card on the left half, the numbers on the right, the button bar along the bottom (below y 570).', defs, body)
 
@@ -215,7 +219,7 @@ def stamp_slot():
 
 def stamp_detail_bg():
     w, h = 640, 860
-    defs, body = frosted_panel(w, h, 44)
+    defs, body = frosted_panel(w, h, 44, flakes=False)
     body += [f'<rect x="110" y="80" width="420" height="420" rx="24" fill="#0b1838" fill-opacity="0.3"/>',
              f'<rect x="90" y="530" width="460" height="64" rx="32" fill="#ffffff" fill-opacity="0.15"/>',
              f'<rect x="70" y="620" width="500" height="180" rx="24" fill="#0b1838" fill-opacity="0.25"/>']
