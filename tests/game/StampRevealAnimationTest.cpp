@@ -80,7 +80,8 @@ protected:
     std::vector<Uint8> Shot() {
         auto file = std::filesystem::temp_directory_path() / "floe-stamp-reveal-test.png";
         EXPECT_TRUE(session.Screenshot(file.string()).Ok());
-        if (const char* keep = std::getenv("FLOE_REVEAL_SHOT")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+        if (const char* keep = std::getenv("FLOE_REVEAL_SHOT"))
+            std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
         std::vector<Uint8> pixels;
         SDL_Surface* loaded = IMG_Load(file.string().c_str());
         std::filesystem::remove(file);
@@ -93,6 +94,13 @@ protected:
         }
         SDL_FreeSurface(shot);
         return pixels;
+    }
+
+    // Mean difference per colour channel of two frames of the same size.
+    static double Difference(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.size(); ++i) sum += std::abs(int(a[i]) - int(b[i]));
+        return sum / double(a.size());
     }
 
     AppSession session;
@@ -144,7 +152,8 @@ TEST_F(StampRevealAnimationTest, TheIceBlockHoldsTogetherAtItsFirstFrameAndBurst
     for (const std::string& s : shards) {
         Rect b = PictureOf(ice, s)->WorldBounds();
         float x0 = std::min(all.x, b.x), y0 = std::min(all.y, b.y);
-        all = {x0, y0, std::max(all.x + all.width, b.x + b.width) - x0, std::max(all.y + all.height, b.y + b.height) - y0};
+        all = {x0, y0, std::max(all.x + all.width, b.x + b.width) - x0,
+               std::max(all.y + all.height, b.y + b.height) - y0};
         area += b.width * b.height;
         EXPECT_TRUE(Shows(ice, s)) << s;
     }
@@ -160,10 +169,31 @@ TEST_F(StampRevealAnimationTest, TheIceBlockHoldsTogetherAtItsFirstFrameAndBurst
     for (const std::string& s : shards) restDistance.push_back(ice->Part(s)->GetTransform().Position().XY().Length());
     ASSERT_TRUE(ice->GoToTime("GainStamp", 0.3f));
     for (size_t k = 0; k < shards.size(); ++k)
-        EXPECT_GT(ice->Part(shards[k])->GetTransform().Position().XY().Length(), restDistance[k] + 0.5f) << shards[k] << " flies out";
+        EXPECT_GT(ice->Part(shards[k])->GetTransform().Position().XY().Length(), restDistance[k] + 0.5f)
+            << shards[k] << " flies out";
     ASSERT_TRUE(ice->GoToTime("GainStamp", 0.6f));
     for (const std::string& p : shards) EXPECT_FALSE(Shows(ice, p)) << p << " has faded";
     for (const std::string& p : chips) EXPECT_FALSE(Shows(ice, p)) << p << " has faded";
+}
+
+// The reveal swaps the block picture for the armature when the ice breaks: nothing may jump.
+TEST_F(StampRevealAnimationTest, TheIceBlocksFirstFrameLooksLikeTheBlockPicture) {
+    Armature* ice = Load(REVEALS[0]);
+    ASSERT_TRUE(ice->GoToTime("GainStamp", 0));
+    session.Step();
+    std::vector<Uint8> shards = Shot();
+    ice->Object().SetActive(false);
+    session.Step();
+    std::vector<Uint8> empty = Shot();
+    GameObject* block = GameObject::Create("Ice", nullptr, scene);
+    block->AddComponent<SpriteRenderer>()->SetPicture("Pictures/Result/reveal_ice");
+    session.Step();
+    std::vector<Uint8> picture = Shot();
+    ASSERT_FALSE(shards.empty());
+    ASSERT_EQ(shards.size(), picture.size());
+    double swap = Difference(shards, picture), shown = Difference(empty, picture);
+    EXPECT_GT(shown, 20.0) << "the block fills most of the frame";
+    EXPECT_LT(swap, shown / 20) << "the shards at rest draw the block, silhouette and gloss included";
 }
 
 TEST_F(StampRevealAnimationTest, TheRaysTurnWithoutASeamWhereTheLoopStartsOver) {
@@ -179,12 +209,7 @@ TEST_F(StampRevealAnimationTest, TheRaysTurnWithoutASeamWhereTheLoopStartsOver) 
     std::vector<Uint8> end = Shot();
     ASSERT_FALSE(start.empty());
     ASSERT_EQ(start.size(), end.size());
-    auto difference = [&](const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
-        double sum = 0;
-        for (size_t i = 0; i < a.size(); ++i) sum += std::abs(int(a[i]) - int(b[i]));
-        return sum / double(a.size());
-    };
-    double seam = difference(start, end), turn = difference(start, quarter);
+    double seam = Difference(start, end), turn = Difference(start, quarter);
     EXPECT_GT(turn, 2.0) << "the rays visibly turn within the loop";
     EXPECT_LT(seam, turn / 10) << "the last frame looks like the first";
 }

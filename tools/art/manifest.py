@@ -61,7 +61,7 @@ add(f'{T}/spike_upper',None,'trapTop part: upper half of the spike',[0,0.67])
 add(f'{T}/spike_tip',None,'trapTop part: the tip',[0,-0.17])
 add(f'{T}/ice_shard',None,'trapTop part: small shard, use several',[0,0.1])
 # the stamp reveal's parts: pivots and rest places as their skeletons (tools/art/reveal.py) use them
-REVEAL_USE={'shard':'ice shard; at rest the eight tile the block Pictures/Result/reveal_ice','cracks':'the cracks over the block','flash':'white flash of the burst',
+REVEAL_USE={'shard':'ice shard; at rest the eight tile the block Pictures/Result/reveal_ice','cracks':'the cracks over the block','frozen':'the block\'s stamp silhouette and gloss, gone as it bursts','flash':'white flash of the burst',
             'chip':'small ice chip, used several times','rays_wide':'twelve wide rays','rays_thin':'eight thin rays','glow':'glow in the middle of the rays',
             'sparkle':'four-pointed sparkle, used several times','dot':'small round twinkle, used several times'}
 for name in ('GainStamp','StampRay','StarShine'):

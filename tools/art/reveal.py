@@ -146,6 +146,10 @@ def gain_stamp():
             {'part': f'shard_{i}', 'property': 'rotation', 'keys': [[0, 0], [0.14, 0], [0.6, spin]]},
             {'part': f'shard_{i}', 'property': 'scale', 'keys': [[0, 1], [0.14, 1], [0.6, 0.7]]},
             {'part': f'shard_{i}', 'property': 'alpha', 'keys': [[0, 1], [0.3, 1], [0.6, 0]]}]
+    pictures['frozen'] = part_svg(ICE, ICE, 'GainStamp part: the stamp silhouette and gloss of the block, so that the first frame looks like reveal_ice. Pivot at the centre.',
+                                  ICE_DEFS, [frozen_stamp(), gloss()])
+    parts.append({'name': 'frozen', 'picture': 'frozen', 'position': [0, 0], 'order': 19})
+    tracks.append({'part': 'frozen', 'property': 'alpha', 'keys': [[0, 1], [0.1, 1], [0.16, 0]]})
     cracks = crack_lines()
     pictures['cracks'] = part_svg(ICE, ICE, 'GainStamp part: the cracks over the whole block, meeting off centre. Pivot at the centre.', '', [
         f'<path d="{cracks}" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>',
