@@ -116,10 +116,13 @@ def card(n):
 
 
 BW, BH = 760, 900
-WIN = (60, 60, CW, CH)  # where the card picture goes on the background
-SLOGAN_Y = 500  # centre of the slogan line
-DATA_ROWS = (580, 665, 750)  # the data block: three number rows, 70 tall, x 60 to 500
-STAMP = (540, 600, 170)  # the stamp corner: x, y and size of its square
+# The layout of the game scene's card ("ShareContent", 760 x 900): picture, slogan, the data
+# block's rows (name and the numbers, 55 apart) and the stamp at the bottom right.
+WIN = (60, 35, CW, CH)  # where the card picture goes on the background
+SLOGAN_Y = 490  # centre of the slogan line
+DATA = (40, 562, 490, 276)  # x, y, width, height of the data block
+ROWS = 5
+STAMP = (540, 700, 190)  # the stamp corner: x, y and size of its square
 
 
 def background(cn):
@@ -127,31 +130,33 @@ def background(cn):
     if cn:
         paper = ('#fff8f0', '#f6e6da')
         trim, accent = '#c9524a', '#e8a24a'
-        ornament = ''.join(m.place(_knot(trim), px, py, 0.9) for px, py in ((34, 34), (BW - 34, 34), (34, BH - 34), (BW - 34, BH - 34)))
-        ornament += ''.join(m.place(_plum(accent), px, py, s) for px, py, s in ((110, 500, 0.7), (650, 500, 0.7), (620, 830, 0.6)))
+        ornament = ''.join(m.place(_knot(trim), px, py, 0.9) for px, py in ((34, 34), (BW - 34, 34), (34, BH - 34)))
+        ornament += ''.join(m.place(_plum(accent), px, py, s) for px, py, s in ((90, 490, 0.7), (670, 490, 0.7), (660, 640, 0.6)))
         band = f'<path d="M0 {BH-40} Q{BW/2} {BH-70} {BW} {BH-40} L{BW} {BH} L0 {BH} Z" fill="{trim}" fill-opacity="0.12"/>'
         what = "the China edition's card background: warm paper, knot corners and blossoms"
     else:
         paper = ('#ffffff', '#e4f0f8')
         trim, accent = '#5fa6d3', '#8ccbe6'
-        ornament = ''.join(m.place(m.snowflake(16, accent, 2.6), px, py) for px, py in ((34, 34), (BW - 34, 34), (34, BH - 34), (BW - 34, BH - 34)))
-        ornament += ''.join(m.place(m.snowflake(10, accent, 2), px, py) for px, py in ((110, 500), (650, 500), (620, 830)))
+        ornament = ''.join(m.place(m.snowflake(16, accent, 2.6), px, py) for px, py in ((34, 34), (BW - 34, 34), (34, BH - 34)))
+        ornament += ''.join(m.place(m.snowflake(10, accent, 2), px, py) for px, py in ((90, 490), (670, 490), (660, 640)))
         band = f'<path d="M0 {BH-40} Q{BW/2} {BH-70} {BW} {BH-40} L{BW} {BH} L0 {BH} Z" fill="{trim}" fill-opacity="0.15"/>'
         what = 'the card background: paper with a frosted frame'
     defs = grad('paper', ((0, paper[0]), (1, paper[1])), 0, BH)
-    plates = ''.join(f'<rect x="60" y="{ry}" width="440" height="70" rx="18" fill="{trim}" fill-opacity="0.1" stroke="{trim}" stroke-opacity="0.35" stroke-width="2"/>' for ry in DATA_ROWS)
+    dx, dy, dw, dh = DATA
+    plates = (f'<rect x="{dx}" y="{dy}" width="{dw}" height="{dh}" rx="22" fill="{trim}" fill-opacity="0.08" stroke="{trim}" stroke-opacity="0.3" stroke-width="2"/>' +
+              ''.join(f'<path d="M{dx+24} {dy + dh*k/ROWS:.0f} L{dx+dw-24} {dy + dh*k/ROWS:.0f}" stroke="{trim}" stroke-opacity="0.25" stroke-width="2" stroke-dasharray="2 8" stroke-linecap="round"/>' for k in range(1, ROWS)))
     sx, sy, ss = STAMP
     body = [f'<rect x="0" y="0" width="{BW}" height="{BH}" rx="28" fill="url(#paper)"/>',
             f'<rect x="10" y="10" width="{BW-20}" height="{BH-20}" rx="22" fill="none" stroke="{trim}" stroke-opacity="0.6" stroke-width="3"/>',
             band, ornament,
             f'<rect x="{x-8}" y="{y-8}" width="{w+16}" height="{h+16}" rx="16" fill="{trim}" fill-opacity="0.25"/>',
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="10" fill="#1f3458" fill-opacity="0.15"/>',
-            f'<path d="M{BW/2-160} {SLOGAN_Y+36} L{BW/2+160} {SLOGAN_Y+36}" stroke="{accent}" stroke-width="2" stroke-linecap="round" stroke-dasharray="2 8"/>',
+            f'<path d="M{BW/2-160} {SLOGAN_Y+48} L{BW/2+160} {SLOGAN_Y+48}" stroke="{accent}" stroke-width="2" stroke-linecap="round" stroke-dasharray="2 8"/>',
             plates,
-            f'<rect x="{sx-6}" y="{sy-6}" width="{ss+12}" height="{ss+12}" rx="14" fill="none" stroke="{trim}" stroke-opacity="0.4" stroke-width="2" stroke-dasharray="6 6"/>']
+            f'<rect x="{sx}" y="{sy}" width="{ss}" height="{ss}" rx="14" fill="none" stroke="{trim}" stroke-opacity="0.4" stroke-width="2" stroke-dasharray="6 6"/>']
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BW}" height="{BH}" viewBox="0 0 {BW} {BH}">\n'
             f'  <!-- {what}. Picture window {w}x{h} at ({x}, {y}); slogan line centred at y {SLOGAN_Y}; '
-            f'three number rows 440x70 at x 60, y {", ".join(map(str, DATA_ROWS))}; stamp square {ss} at ({sx}, {sy}). -->\n'
+            f'data block of {ROWS} rows at ({dx}, {dy}), {dw}x{dh}; stamp square {ss} at ({sx}, {sy}). -->\n'
             f'  <defs>\n{defs}  </defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
 
 

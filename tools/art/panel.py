@@ -57,14 +57,14 @@ def round_button(size, hue, icon):
     return defs, body
 
 
-def pill_button(w, h, hue, icon):
+def pill_button(w, h, hue, icon, icon_x=None):
     light, dark = HUES[hue]
     r = h / 2 - 8
     defs = (f'    <linearGradient id="disc" x1="0" y1="8" x2="0" y2="{h-8}" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{dark}"/></linearGradient>\n')
     body = [f'<rect x="8" y="12" width="{w-16}" height="{h-16}" rx="{r}" fill="#0b1838" fill-opacity="0.3"/>',
             f'<rect x="8" y="8" width="{w-16}" height="{h-16}" rx="{r}" fill="url(#disc)" stroke="#ffffff" stroke-width="5"/>',
             f'<rect x="{r}" y="16" width="{w-2*r}" height="{h*0.3:.0f}" rx="{h*0.15:.0f}" fill="#ffffff" fill-opacity="0.25"/>',
-            m.place(icon(dark), h / 2 + 8, h / 2, h / 120)]
+            m.place(icon(dark), h / 2 + 8 if icon_x is None else icon_x, h / 2, h / 120)]
     return defs, body
 
 
@@ -81,6 +81,10 @@ def icon_restart(dark):
 
 def icon_next(dark):
     return ('<path d="M-18 -28 Q-18 -34 -12 -31 L26 -5 Q31 0 26 5 L-12 31 Q-18 34 -18 28 Z" fill="#ffffff"/>')
+
+
+def icon_next_wide(dark):
+    return (m.place(icon_next(dark), -22, 0, 0.9) + m.place(icon_next(dark), 22, 0, 0.9))
 
 
 def icon_home(dark):
@@ -122,7 +126,7 @@ def icon_resend(dark):
             f'<path d="M0 34 L0 -6 M-14 8 L0 -6 L14 8" {ICON_LINE}/>')
 
 
-BUTTONS = {'btn_restart': ('mint', icon_restart, 'restart the level'), 'btn_next': ('amber', icon_next, 'go on to the next level'),
+BUTTONS = {'btn_restart': ('mint', icon_restart, 'restart the level'),
            'btn_home': ('ice', icon_home, 'back to the start screen'), 'btn_levels': ('violet', icon_levels, 'back to the level selection'),
            'btn_share': ('aqua', icon_share, 'open sharing'), 'btn_stamp': ('rose', icon_stamp, 'open the stamp chooser'),
            'btn_editor': ('slate', icon_editor, 'back to the level editor (test mode)')}
@@ -165,37 +169,35 @@ TARGETS = {'target_twitter': ('ice', glyph_bird, 'a bird'), 'target_facebook': (
 
 
 def tips_box():
-    w, h = 800, 460
-    defs, body = frosted_panel(w, h, 36)
-    body.append(m.place('<path d="M-46 20 Q-62 18 -60 0 Q-58 -18 -40 -18 Q-34 -42 -4 -42 Q26 -42 32 -18 Q56 -18 56 2 Q56 20 38 20 Z" fill="#d3e6f2"/>'
-                        '<path d="M-30 -30 L40 32" stroke="#ffd36b" stroke-width="8" stroke-linecap="round"/>', w / 2, 110))
-    return svg(w, h, 'Network error box: the message goes in the middle (y 190 to 300), the resend button at the bottom centre (y 330 to 430).', defs, body)
+    w, h = 900, 560
+    defs, body = frosted_panel(w, h, 40)
+    return svg(w, h, 'Message box: the network error box and the share bonus box; message in the upper half, buttons along the bottom.', defs, body)
 
 
 def share_dialog():
     w, h = 960, 620
     defs, body = frosted_panel(w, h, 40, '#3f6d9c', '#1d3a6b')
-    body.append(f'<path d="M80 470 L{w-80} 470" stroke="#ffffff" stroke-opacity="0.25" stroke-width="2" stroke-dasharray="4 10" stroke-linecap="round"/>')
-    return svg(w, h, 'Share dialog: the text field goes at (120, 150) to (840, 300); cancel and share buttons below y 490.', defs, body)
+    body.append(f'<path d="M80 300 L{w-80} 300" stroke="#ffffff" stroke-opacity="0.25" stroke-width="2" stroke-dasharray="4 10" stroke-linecap="round"/>')
+    return svg(w, h, 'Share dialog: the text field (700 x 120) goes at (130, 150); the cancel and share buttons on the row from y 330 to 440.', defs, body)
 
 
 def field():
-    w, h = 720, 150
+    w, h = 700, 120
     defs = vgrad('inside', '#dfeef8', '#ffffff', 8, 40)
     body = [f'<rect x="6" y="6" width="{w-12}" height="{h-12}" rx="24" fill="#ffffff" stroke="#8ccbe6" stroke-width="4"/>',
-            f'<rect x="12" y="12" width="{w-24}" height="30" rx="18" fill="url(#inside)"/>']
-    return svg(w, h, 'Text field frame of the share dialog; the text sits 36 px in from the left edge.', defs, body)
+            f'<rect x="12" y="12" width="{w-24}" height="26" rx="13" fill="url(#inside)"/>']
+    return svg(w, h, 'Text field frame of the share dialog; the text sits 20 px in from the edges.', defs, body)
 
 
 def panel():
-    w, h = 1200, 760
+    w, h = 1640, 980
     defs, body = frosted_panel(w, h, 48)
     cx, cy, r = w / 2, 150, w * 0.44
     defs += (f'    <radialGradient id="aurora" cx="{cx}" cy="{cy}" r="{r:.0f}" gradientUnits="userSpaceOnUse" gradientTransform="translate({cx},{cy}) scale(1,0.28) translate({-cx},{-cy})">'
              '<stop offset="0" stop-color="#8fffd0" stop-opacity="0.3"/><stop offset="1" stop-color="#8feeff" stop-opacity="0"/></radialGradient>\n')
     body.insert(2, f'<rect x="20" y="40" width="{w-40}" height="240" fill="url(#aurora)"/>')
-    body.append(f'<path d="M80 {h-190} L{w-80} {h-190}" stroke="#ffffff" stroke-opacity="0.2" stroke-width="2" stroke-dasharray="4 12" stroke-linecap="round"/>')
-    return svg(w, h, 'Result panel backdrop: the share card on the left half, the numbers on the right, the button bar along the bottom (below y 570).', defs, body)
+    body.append(f'<path d="M915 120 L915 {h-120}" stroke="#ffffff" stroke-opacity="0.2" stroke-width="2" stroke-dasharray="4 12" stroke-linecap="round"/>')
+    return svg(w, h, 'Result panel backdrop: the share card (760 x 900) centred at (490, 480), the buttons in the column right of x 915.', defs, body)
 
 
 SLOT = 160
@@ -230,6 +232,7 @@ if __name__ == '__main__':
     os.makedirs(OUT, exist_ok=True)
     for name, (hue, icon, what) in BUTTONS.items():
         open(f'{OUT}/{name}.svg', 'w').write(svg(160, 160, f'Result screen button: {what}.', *round_button(160, hue, icon)))
+    open(f'{OUT}/btn_next.svg', 'w').write(svg(320, 120, 'Next level button (wide, at the top of the button column).', *pill_button(320, 120, 'amber', icon_next_wide, 160)))
     open(f'{OUT}/btn_close.svg', 'w').write(svg(120, 120, 'Close button of the dialogs, the chooser and the detail view.', *round_button(120, 'slate', icon_close)))
     open(f'{OUT}/btn_resend.svg', 'w').write(svg(320, 120, 'Resend button of the network error box: icon on the left, its caption right of x 120.', *pill_button(320, 120, 'ice', icon_resend)))
     for name, (hue, glyph, what) in TARGETS.items():
