@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "Pause.h"
 #include "RemindLink.h"
+#include "StampRanges.h"
 #include "game/store/AppData.h"
 #include "game/text/Language.h"
 
@@ -43,13 +45,14 @@ const std::map<int, std::string>& StampsManager::StampsCodeDic() {
 }
 
 const std::map<std::string, int>& StampsManager::LevelStampDic() {
-    static const std::map<std::string, int> pages = {
-        {"10", 1}, {"20", 1}, {"30", 1}, {"40", 1}, {"50", 2}, {"60", 2}, {"70", 2}, {"80", 2},
-        {"11", 3}, {"21", 3}, {"31", 3}, {"41", 3}, {"51", 4}, {"61", 4}, {"71", 4}, {"81", 4}};
+    static const std::map<std::string, int> pages = {{"10", 1}, {"20", 1}, {"30", 1}, {"40", 1}, {"50", 2}, {"60", 2},
+                                                     {"70", 2}, {"80", 2}, {"11", 3}, {"21", 3}, {"31", 3}, {"41", 3},
+                                                     {"51", 4}, {"61", 4}, {"71", 4}, {"81", 4}};
     return pages;
 }
 
 void StampsManager::InitData(std::vector<Http::PageModel> pages) {
+    StampRanges::KeepValidPages(pages);
     AppData::Instance().pageModels = std::move(pages);
     language = Language::Instance()->GetLanguageConfig();
     std::vector<Http::PageModel>& held = AppData::Instance().pageModels;
@@ -85,9 +88,11 @@ void StampsManager::CheckShowRemind() {
 }
 
 void StampsManager::UpdateStamps(const std::vector<Http::StampModel>& tmpModels) {
-    if (tmpModels.empty()) return;
+    std::vector<Http::StampModel> valid;
+    std::copy_if(tmpModels.begin(), tmpModels.end(), std::back_inserter(valid), StampRanges::ValidWonStamp);
+    if (valid.empty()) return;
     std::vector<Http::PageModel>& pages = AppData::Instance().pageModels;
-    for (const Http::StampModel& won : tmpModels)
+    for (const Http::StampModel& won : valid)
         for (size_t i = 0; i < pages.size(); ++i) {
             Http::PageModel& page = pages[i];
             for (Http::StampModel& stamp : page.stamps)
@@ -97,7 +102,7 @@ void StampsManager::UpdateStamps(const std::vector<Http::StampModel>& tmpModels)
         }
     if (Pause* result = Pause::Existing()) {
         result->isShowStamp = true;
-        result->gainStamp = tmpModels.front();
+        result->gainStamp = valid.front();
     }
 }
 

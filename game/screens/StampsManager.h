@@ -28,10 +28,12 @@ public:
     static const std::map<std::string, int>& LevelStampDic();
 
     // The pages of a sign-in, or the pages already held again after a language change:
-    // stores them and fills in their texts in the current language.
+    // stores them and fills in their texts in the current language. Numbers out of range are
+    // logged and left out (StampRanges).
     void InitData(std::vector<Http::PageModel> pages);
     // Newly won stamps (a run upload, a share, a page-reward claim): marks them collected,
-    // finishes the pages they complete and lets the result screen reveal the first one.
+    // finishes the pages they complete and lets the result screen reveal the first one. Won
+    // stamps out of range are logged and left out.
     void UpdateStamps(const std::vector<Http::StampModel>& tmpModels);
     // The collected stamps, pages in order and each page's stamps in order (rebuilt each call).
     const std::vector<Http::StampModel>& StampList();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StampsFixture.h"
+#include "engine/core/Log.h"
 #include "game/text/Language.h"
 
 namespace floe::test {
@@ -17,7 +18,7 @@ TEST(StampCodes, EachCodeIsThePageAndThePlaceOnIt) {
     struct Case {
         int number;
         const char* code;
-    } cases[] = {{1, "01-01"}, {4, "01-04"}, {5, "02-01"}, {24, "06-04"}, {25, "07-01"},
+    } cases[] = {{1, "01-01"},  {4, "01-04"},  {5, "02-01"},  {24, "06-04"}, {25, "07-01"},
                  {27, "07-03"}, {28, "08-01"}, {30, "08-03"}, {31, "09-01"}, {32, "10-01"}};
     for (const Case& c : cases) EXPECT_EQ(StampsManager::StampsCodeDic().at(c.number), c.code) << c.number;
     EXPECT_EQ(StampsManager::StampsCodeDic().size(), 32u);
@@ -132,6 +133,36 @@ TEST_F(StampsManagerTest, LookUpsFindTheFirstMatchAndNothingBeforeSignIn) {
     ASSERT_NE(Stamps().GetPageModel(8), nullptr);
     EXPECT_EQ(Stamps().GetPageModel(8)->stamps.size(), 3u);
     EXPECT_EQ(Stamps().GetPageModel(11), nullptr);
+}
+
+// The server's numbers are trusted no further than the tables go: a page outside 1 to 10, a
+// stamp outside 1 to 32 or a negative reward is logged and left out.
+TEST_F(StampsManagerTest, OutOfRangeNumbersFromTheServerAreLoggedAndIgnored) {
+    LogCapture log;
+    std::vector<Http::PageModel> pages = StampPages({1});
+    pages[0].stamps.push_back(WonStamp(1, 33));
+    pages[0].stamps.push_back(WonStamp(1, 0));
+    pages[1].reward = -50;
+    Http::PageModel extra;
+    extra.modeNumber = 11;
+    extra.stamps.push_back(WonStamp(11, 3));
+    pages.push_back(extra);
+    extra.modeNumber = 0;
+    pages.insert(pages.begin(), extra);
+    Stamps().InitData(pages);
+
+    ASSERT_EQ(Held().size(), 10u) << "pages 0 and 11 left out";
+    EXPECT_EQ(Held().front().modeNumber, 1);
+    EXPECT_EQ(Held().back().modeNumber, 10);
+    EXPECT_EQ(Held()[0].stamps.size(), 4u) << "stamps 33 and 0 left out";
+    EXPECT_EQ(Held()[1].reward, 0);
+    EXPECT_EQ(log.Count("stamps: ignored"), 5u);
+
+    log.Clear();
+    Stamps().UpdateStamps({WonStamp(2, 40), WonStamp(12, 5), WonStamp(2, -1), WonStamp(2, 5)});
+    EXPECT_EQ(Held()[1].stamps[0].locked, 1) << "the one in range is merged";
+    EXPECT_EQ(Stamps().StampList().size(), 2u);
+    EXPECT_EQ(log.Count("stamps: ignored"), 3u);
 }
 
 }  // namespace
