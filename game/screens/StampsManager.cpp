@@ -8,6 +8,7 @@
 #include "RemindLink.h"
 #include "StampRanges.h"
 #include "game/store/AppData.h"
+#include "game/store/StampPages.h"
 #include "game/text/Language.h"
 
 namespace floe {
@@ -44,12 +45,7 @@ const std::map<int, std::string>& StampsManager::StampsCodeDic() {
     return codes;
 }
 
-const std::map<std::string, int>& StampsManager::LevelStampDic() {
-    static const std::map<std::string, int> pages = {{"10", 1}, {"20", 1}, {"30", 1}, {"40", 1}, {"50", 2}, {"60", 2},
-                                                     {"70", 2}, {"80", 2}, {"11", 3}, {"21", 3}, {"31", 3}, {"41", 3},
-                                                     {"51", 4}, {"61", 4}, {"71", 4}, {"81", 4}};
-    return pages;
-}
+const std::map<std::string, int>& StampsManager::LevelStampDic() { return StampPages::LevelStampDic(); }
 
 void StampsManager::InitData(std::vector<Http::PageModel> pages) {
     StampRanges::KeepValidPages(pages);

@@ -24,7 +24,8 @@ public:
 
     // Stamp number -> its code: the page and the place on the page, "07-03" for stamp 27.
     static const std::map<int, std::string>& StampsCodeDic();
-    // Level name -> the stamp page whose completion raises that level's stars.
+    // Level name -> the stamp page whose completion raises that level's stars (the level
+    // catalogue's table, StampPages).
     static const std::map<std::string, int>& LevelStampDic();
 
     // The pages of a sign-in, or the pages already held again after a language change:
