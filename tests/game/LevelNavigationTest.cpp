@@ -74,8 +74,8 @@ TEST_F(LevelNavigationTest, AFinishedStampPageShowsMoreStars) {
         int set;
         int shown;
     };
-    for (const Case& c : {Case{false, true, 1, 2}, Case{true, true, 2, 3}, Case{false, false, 1, 1},
-                          Case{true, false, 2, 2}}) {
+    for (const Case& c :
+         {Case{false, true, 1, 2}, Case{true, true, 2, 3}, Case{false, false, 1, 1}, Case{true, false, 2, 2}}) {
         AppData::Instance().pageModels.clear();
         HoldPage(c.hard ? 3 : 1, c.finished);
         HoldPage(c.hard ? 1 : 3, !c.finished);  // the other difficulty's page says nothing
