@@ -35,7 +35,8 @@ protected:
         const fs::path root = temp.path / "res";
         fs::create_directories(root / "scenes");
         for (const auto& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+            if (entry.path().filename() != "scenes")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(shipped / "scenes"))
             if (entry.path().filename() != "Main-unlimited.json")
                 fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
@@ -43,7 +44,8 @@ protected:
         nlohmann::json* background = ChildNamed(*RootNamed(scene, "Main Camera"), "BackGround");
         (*background)["children"].push_back({{"name", "Stamp"}, {"prefab", "Result/Stamp"}});
         (*background)["children"].push_back({{"name", "IceBreak"}, {"prefab", "Result/IceBreak"}});
-        *ChildNamed(*ChildNamed(*RootNamed(scene, "Canvas"), "Pause"), "Stamps") = {{"name", "Stamps"}, {"prefab", "Result/Stamps"}};
+        *ChildNamed(*ChildNamed(*RootNamed(scene, "Canvas"), "Pause"), "Stamps") = {{"name", "Stamps"},
+                                                                                    {"prefab", "Result/Stamps"}};
         WriteFile(root / "scenes" / "Main-unlimited.json", scene.dump(1));
         Resources::SetRoot(root);
         StampsManager::Instance() = StampsManager();
