@@ -55,7 +55,8 @@ void GainStampUI::Awake() {
 
 void GainStampUI::OnEnable() {
     SetActive(BG, true);
-    Engine::Current().Calls().Delay(FIRST_TAP_DELAY, [this] { isClickIce = true; }, this);
+    Engine::Current().Calls().Delay(
+        FIRST_TAP_DELAY, [this] { isClickIce = true; }, this);
 }
 
 void GainStampUI::Update() {
@@ -74,7 +75,8 @@ void GainStampUI::BreakIce() {
     if (iceBreak) iceBreak->Play(ICE_BREAK_CLIP, 1);
     SetActive(ice, false);
     SetActive(lightShine, false);
-    Engine::Current().Calls().Delay(ICE_BREAK_TIME, [this] { ShowStamp(); }, this);
+    Engine::Current().Calls().Delay(
+        ICE_BREAK_TIME, [this] { ShowStamp(); }, this);
 }
 
 void GainStampUI::ShowStamp() {
@@ -105,8 +107,10 @@ void GainStampUI::SendStampToCard() {
     if (Animation* rayClips = stampRayObj ? stampRayObj->GetComponent<Animation>() : nullptr) rayClips->Play();
     Scheduler& calls = Engine::Current().Calls();
     if (rayFade) calls.Cancel(rayFade);
-    rayFade = calls.Repeat(RAY_FADE_INTERVAL, RAY_FADE_INTERVAL, [this] { FadeRay(); }, this);
-    calls.Delay(SEND_TIME, [this] { ResetReveal(); }, this);
+    rayFade = calls.Repeat(
+        RAY_FADE_INTERVAL, RAY_FADE_INTERVAL, [this] { FadeRay(); }, this);
+    calls.Delay(
+        SEND_TIME, [this] { ResetReveal(); }, this);
 }
 
 void GainStampUI::FadeRay() {

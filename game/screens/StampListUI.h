@@ -23,8 +23,8 @@ public:
     void Load(FieldReader& fields) override;
     void Awake() override;
 
-    Prefab button;      // the slot of a collected stamp
-    Prefab buttonLock;  // an empty slot
+    Prefab button;        // the slot of a collected stamp
+    Prefab buttonLock;    // an empty slot
     std::string stampBG;  // the slot's background picture
 
 private:
