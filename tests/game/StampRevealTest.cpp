@@ -6,6 +6,7 @@
 #include "StampSceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "game/screens/GainStampUI.h"
 
 namespace floe::test {
@@ -110,5 +111,29 @@ TEST_F(StampRevealTest, EachTapCountsOnlyOnceItsMomentHasCome) {
     EXPECT_FALSE(Ui().isClickIce || Ui().isClickStamp) << "hidden, it takes no taps";
 }
 
+// The ray fades by 0.01 of alpha a step (one a frame) after the second tap, and the fade ends
+// at the step that finds a part already down to 0.01 or less.
+TEST_F(StampRevealTest, TheRayFadesInStepsUntilAPartIsAlmostClear) {
+    ASSERT_TRUE(LoadWithPages(StampPages()));
+    StampsManager::Instance().UpdateStamps({WonStamp(1, 1)});
+    Result().ShowResult(50);
+    ASSERT_GE(FramesUntil([&] { return Shown(Reveal()); }, 2 * FRAMES_PER_SECOND), 0);
+    GameObject* ray = Part("Show/Stamp/StampRay");
+    Image* part = GameObject::Create("Glow", &ray->GetTransform())->AddComponent<Image>();
+    ASSERT_GE(FramesUntil([&] { return Ui().isClickIce; }, 2 * FRAMES_PER_SECOND), 0);
+    Tap();
+    ASSERT_GE(FramesUntil([&] { return Shown(ray); }, 2 * FRAMES_PER_SECOND), 0);
+    EXPECT_FLOAT_EQ(part->GetColor().a, 1) << "no fade before the second tap";
+
+    Tap();  // the first step comes in the frame after the press
+    Step(9);
+    EXPECT_NEAR(part->GetColor().a, 0.9f, 1e-4);
+    part->SetColor({1, 1, 1, 0.015f});
+    Step(3);
+    EXPECT_NEAR(part->GetColor().a, 0.005f, 1e-4);
+    part->SetColor({1, 1, 1, 0.5f});
+    Step(3);
+    EXPECT_FLOAT_EQ(part->GetColor().a, 0.5f) << "the fade has ended";
+}
 }  // namespace
 }  // namespace floe::test
