@@ -30,6 +30,7 @@
 #include "game/online/StatManager.h"
 #include "game/screens/FrontPage.h"
 #include "game/screens/GainStampUI.h"
+#include "game/screens/OnlineHandover.h"
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
 #include "game/screens/Relive.h"
@@ -44,6 +45,7 @@ namespace floe {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RunUpload::Link();
     StatManager::Link();
+    OnlineHandover::Link();
     registry.Register<RunTimeControl>("RunTimeControl");
     registry.Register<BaseInfoRequest>("BaseInfoRequest");
     registry.Register<ButtonAction>("ButtonAction");

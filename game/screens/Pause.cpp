@@ -168,6 +168,8 @@ void Pause::SetCaptions() {
             placeholder->SetText(texts.please_enter);
     SetText(tips, "Background/Ensure/Text", texts.post_resend);
     SetText(tips, "Background/UpdateText", texts.post_detail_data_error);
+    SetText(tips, "Background/Continue/Text", texts.Continue);
+    SetText(sharePlusBox, "Bg/Confirm/Text", texts.confirm);
     const auto& user = AppData::Instance().UserModel();
     if (values[0] && user) values[0]->SetText(user->name);
     if (user) SetText(shareBadge, "Text", "X" + std::to_string(user->shareEnergy));
@@ -192,7 +194,16 @@ void Pause::ApplyDataPositions() {
 }
 
 void Pause::Update() {
-    if (returnBtn && Input::BackPressed()) BackToLevel();
+    if (!returnBtn) return;
+    if (Input::BackPressed()) BackToLevel();
+    // Return plays on: the next level where it is offered, else the same one again.
+    if (Input::KeyDown(Key::RETURN)) {
+        if (nextButton && nextButton->ActiveSelf()) {
+            Next();
+        } else {
+            ReStart();
+        }
+    }
 }
 
 // ---- the run's end ----
