@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "StampSceneFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
+#include "game/audio/AudioManager.h"
 #include "game/screens/GainStampUI.h"
 
 namespace floe::test {
@@ -59,6 +61,7 @@ TEST_F(StampRevealTest, TwoWonStampsRevealOnlyTheFirstAndItEndsOnTheCard) {
 TEST_F(StampRevealTest, EachTapCountsOnlyOnceItsMomentHasCome) {
     ASSERT_TRUE(LoadWithPages(StampPages({1, 2})));
     StampsManager::Instance().UpdateStamps({WonStamp(1, 3)});
+    AudioManager::Existing()->getStampClip->Wait();
     Result().ShowResult(50);
     ASSERT_GE(FramesUntil([&] { return Shown(Reveal()); }, 2 * FRAMES_PER_SECOND), 0);
     ASSERT_NE(IceBreak(), nullptr);
@@ -89,6 +92,9 @@ TEST_F(StampRevealTest, EachTapCountsOnlyOnceItsMomentHasCome) {
     ASSERT_GE(FramesUntil([&] { return Shown(Part("Show/Stamp/StampRay")); }, FRAMES_PER_SECOND), 0)
         << "the ray starts after the stamp";
     EXPECT_TRUE(Shown(Part("Show/StarShine")));
+    AudioSource* sound = AudioManager::Existing()->mAudioEffectMgr.Get();
+    ASSERT_NE(sound, nullptr) << "the stamp sound starts with the star shine";
+    EXPECT_EQ(sound->Object().Name(), "Audio:stamp");
 
     // The next tap sends the stamp to the card; 1.1 s later all is set back.
     Tap();
