@@ -28,8 +28,12 @@
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/RunUpload.h"
 #include "game/online/StatManager.h"
+#include "game/screens/AchievementsView.h"
 #include "game/screens/FrontPage.h"
+#include "game/screens/GameServiceViews.h"
+#include "game/screens/LeaderboardsView.h"
 #include "game/screens/Relive.h"
+#include "game/screens/ServiceView.h"
 #include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
 
@@ -38,6 +42,7 @@ namespace floe {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RunUpload::Link();
     StatManager::Link();
+    GameServiceViews::Link();
     registry.Register<RunTimeControl>("RunTimeControl");
     registry.Register<BaseInfoRequest>("BaseInfoRequest");
     registry.Register<ButtonAction>("ButtonAction");
@@ -66,8 +71,12 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Distance>("Distance");
     registry.Register<Relive>("Relive");
     registry.Register<FrontPage>("FrontPage");
+    registry.Register<ServiceView>("ServiceView");
+    registry.Register<AchievementsView>("AchievementsView");
+    registry.Register<LeaderboardsView>("LeaderboardsView");
     UiActions::Register<FrontPage>("FrontPage", "Play", &FrontPage::Play);
     UiActions::Register<Relive>("Relive", "FreeContinue", &Relive::FreeContinue);
+    UiActions::Register<ServiceView>("ServiceView", "Close", &ServiceView::Close);
 }
 
 }  // namespace floe
