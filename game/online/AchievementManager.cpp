@@ -19,8 +19,7 @@ AchievementManager& AchievementManager::Instance() {
 
 AchievementManager::AchievementManager() { Log::Info("Init AchievementManager"); }
 
-std::vector<const char*> AchievementManager::BandsReached(std::span<const GameServiceKeys::Band> bands,
-                                                          int64_t count) {
+std::vector<const char*> AchievementManager::BandsReached(std::span<const GameServiceKeys::Band> bands, int64_t count) {
     std::vector<const char*> reached;
     for (const GameServiceKeys::Band& band : bands)
         if (count >= band.count) reached.push_back(band.key);

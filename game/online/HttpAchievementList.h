@@ -1,5 +1,5 @@
-// Every achievement of the desktop game service with the player's progress, with the signed-in user's "uid" and "token" unless the
-// caller gave a "uid"; no flag. The reply is read strictly.
+// Every achievement of the desktop game service with the player's progress, with the signed-in user's "uid" and "token"
+// unless the caller gave a "uid"; no flag. The reply is read strictly.
 #pragma once
 
 #include "HttpTypedRequest.h"

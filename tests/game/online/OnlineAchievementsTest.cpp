@@ -207,7 +207,8 @@ TEST_F(AchievementsTest, TheLeaderboardsViewShowsEachBoardsTopAndThePlayersRow) 
     const std::string deaths = std::string(LeaderboardsView::BOARDS) + GameServiceKeys::LEADERBOARD_DEATH;
     GameObject* top = view->FindChild(attempts + "/List");
     ASSERT_NE(top, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !top->Children().empty() && !view->FindChild(deaths + "/Own")->Children().empty(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !top->Children().empty() && !view->FindChild(deaths + "/Own")->Children().empty(); }));
     const std::string name = AppData::Instance().UserModel()->name;
     EXPECT_EQ(TextOf(*top, "1/Rank"), "1");
     EXPECT_EQ(TextOf(*top, "1/Name"), name);
