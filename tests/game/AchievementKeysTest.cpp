@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "engine/core/Resources.h"
 #include "common/GameServiceKeys.h"
+#include "engine/core/Resources.h"
 #include "game/online/AchievementManager.h"
 #include "game/online/iOSGameCenterIDS.h"
 #include "game/screens/AchievementTexts.h"
@@ -79,7 +79,8 @@ TEST_F(GameCenterIdsTest, IdentifiersFollowTheLocation) {
         iOSGameCenterIDS::ACHIEVEMENTS_SUCCESS_100(), iOSGameCenterIDS::LEADERBOARD_ICE_CUBE(),
         iOSGameCenterIDS::LEADERBOARD_DEATH_TIMES(),  iOSGameCenterIDS::LEADERBOARD_ATTEMPT_TIMES(),
     };
-    for (const auto& level : GameServiceKeys::LEVEL_KEYS) ids.push_back(*iOSGameCenterIDS::arrchiveNamesiOS(level.level));
+    for (const auto& level : GameServiceKeys::LEVEL_KEYS)
+        ids.push_back(*iOSGameCenterIDS::arrchiveNamesiOS(level.level));
     RunTimeControl::Instance()->build.isLocationChina = false;
     for (const std::string& id : ids) {
         EXPECT_EQ(id.rfind(iOSGameCenterIDS::PREFIX, 0), 0u) << id;
