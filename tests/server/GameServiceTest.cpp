@@ -175,6 +175,24 @@ TEST_P(GameService, EveryPathNeedsTheCallersToken) {
     }
 }
 
+// A database made before the game service's tables gets them at the next start and keeps its players.
+TEST_P(GameService, AnOlderDatabaseGainsTheTablesAndKeepsItsPlayers) {
+    const Player before = NewPlayer("veteran");
+    client.reset();  // its kept connection would hold the server's stop
+    server.reset();
+    database->Execute("DROP TABLE leaderboard_scores");
+    database->Execute("DROP TABLE achievements");
+    database->Execute("DELETE FROM schema_version WHERE version = 2");
+    ASSERT_EQ(database->QueryInt("SELECT MAX(version) FROM schema_version"), 1);
+
+    StartServer();
+    EXPECT_EQ(database->QueryInt("SELECT MAX(version) FROM schema_version"), 2);
+    const Player again = NewPlayer("veteran");
+    EXPECT_EQ(again.uid, before.uid);
+    EXPECT_EQ(ReportScore(again, GameServiceKeys::LEADERBOARD_DEATH, "3")["data"]["user"]["rank"], 1);
+    EXPECT_EQ(ReportAchievement(again, "achievement_hard_work", "100")["data"]["reached"], true);
+}
+
 FLOE_ON_BOTH_BACKENDS(GameService);
 
 }  // namespace floe
