@@ -1,5 +1,6 @@
-// Every achievement of the desktop game service with the player's progress, with the signed-in user's "uid" and "token"
-// unless the caller gave a "uid"; no flag. The reply is read strictly.
+// The list of every achievement with the player's progress on the desktop game service.
+// Adds the signed-in user's "uid" and "token" unless the caller gave a "uid"; no flag.
+// The reply is read strictly.
 #pragma once
 
 #include "HttpTypedRequest.h"

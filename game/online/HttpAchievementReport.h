@@ -1,5 +1,6 @@
-// An achievement's progress reported to the desktop game service: "key" and "progress" from the caller, with the
-// signed-in user's "uid" and "token" unless the caller gave a "uid"; no flag. The reply is read strictly.
+// An achievement's progress for the desktop game service: "key" and "progress" from the
+// caller, the signed-in user's "uid" and "token" unless the caller gave a "uid"; no flag.
+// The reply is read strictly.
 #pragma once
 
 #include "HttpTypedRequest.h"

@@ -1,5 +1,6 @@
-// A leaderboard score reported to the desktop game service: "board" and "score" from the caller, with the signed-in
-// user's "uid" and "token" unless the caller gave a "uid"; no flag. The reply is read strictly.
+// A leaderboard score for the desktop game service: "board" and "score" from the caller,
+// the signed-in user's "uid" and "token" unless the caller gave a "uid"; no flag.
+// The reply is read strictly.
 #pragma once
 
 #include "HttpTypedRequest.h"

@@ -1,5 +1,5 @@
-// The top of one leaderboard ("board" from the caller) and the player's row, with the signed-in user's "uid" and
-// "token" unless the caller gave a "uid"; no flag. The reply is read strictly.
+// The top of one leaderboard and the player's row: "board" from the caller, the signed-in
+// user's "uid" and "token" unless the caller gave a "uid"; no flag. The reply is read strictly.
 #pragma once
 
 #include "HttpTypedRequest.h"
