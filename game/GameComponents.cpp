@@ -28,12 +28,16 @@
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/RunUpload.h"
 #include "game/online/StatManager.h"
+#include "game/screens/AchievementsView.h"
 #include "game/screens/FrontPage.h"
 #include "game/screens/GainStampUI.h"
+#include "game/screens/GameServiceViews.h"
+#include "game/screens/LeaderboardsView.h"
 #include "game/screens/OnlineHandover.h"
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
 #include "game/screens/Relive.h"
+#include "game/screens/ServiceView.h"
 #include "game/screens/StampDetail.h"
 #include "game/screens/StampItem.h"
 #include "game/screens/StampListUI.h"
@@ -46,6 +50,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RunUpload::Link();
     StatManager::Link();
     OnlineHandover::Link();
+    GameServiceViews::Link();
     registry.Register<RunTimeControl>("RunTimeControl");
     registry.Register<BaseInfoRequest>("BaseInfoRequest");
     registry.Register<ButtonAction>("ButtonAction");
@@ -102,6 +107,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     UiActions::Register<StampItem>("StampItem", "ClickOnResult", &StampItem::ClickOnResult);
     UiActions::Register<StampItem>("StampItem", "Click", &StampItem::Click);
     UiActions::Register<StampDetail>("StampDetail", "DetailStampClose", &StampDetail::DetailStampClose);
+    registry.Register<ServiceView>("ServiceView");
+    registry.Register<AchievementsView>("AchievementsView");
+    registry.Register<LeaderboardsView>("LeaderboardsView");
+    UiActions::Register<ServiceView>("ServiceView", "Close", &ServiceView::Close);
 }
 
 }  // namespace floe

@@ -2,7 +2,11 @@
 
 #include "Log.h"
 #include "UtcTime.h"
+#include "api/AchievementListEndpoint.h"
+#include "api/AchievementReportEndpoint.h"
 #include "api/GameInfoEndpoint.h"
+#include "api/LeaderboardReportEndpoint.h"
+#include "api/LeaderboardTopEndpoint.h"
 #include "api/RankingEndpoint.h"
 #include "api/RenameEndpoint.h"
 #include "api/ShareEndpoint.h"
@@ -51,6 +55,10 @@ ApiServer::ApiServer(const ServiceContext& context, const RequestGate& gate, int
     endpoints["/api/user-share.api"] = std::make_unique<ShareEndpoint>(context);
     endpoints["/api/stamp-reward.api"] = std::make_unique<StampRewardEndpoint>(context);
     endpoints["/api/service-stat.api"] = std::make_unique<StatEndpoint>(context);
+    endpoints["/api/achievement-report.api"] = std::make_unique<AchievementReportEndpoint>(context);
+    endpoints["/api/achievement-list.api"] = std::make_unique<AchievementListEndpoint>(context);
+    endpoints["/api/leaderboard-report.api"] = std::make_unique<LeaderboardReportEndpoint>(context);
+    endpoints["/api/leaderboard-top.api"] = std::make_unique<LeaderboardTopEndpoint>(context);
 }
 
 ApiServer::~ApiServer() = default;

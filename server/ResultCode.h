@@ -39,6 +39,11 @@ inline constexpr const char* UNKNOWN_PAGE = "6.1";
 inline constexpr const char* PAGE_NOT_FINISHED = "6.2";
 inline constexpr const char* PAGE_ALREADY_CLAIMED = "6.3";
 
+inline constexpr const char* UNKNOWN_ACHIEVEMENT = "7.1";
+inline constexpr const char* UNKNOWN_LEADERBOARD = "7.2";
+inline constexpr const char* BAD_PROGRESS = "7.3";
+inline constexpr const char* BAD_SCORE = "7.4";
+
 inline constexpr const char* SERVER_ERROR = "9.1";
 inline constexpr const char* SERVER_BUSY = "9.2";
 

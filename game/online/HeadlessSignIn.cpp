@@ -1,6 +1,7 @@
 #include "HeadlessSignIn.h"
 
 #include "BaseInfoRequest.h"
+#include "GameServiceReport.h"
 #include "HttpPersonRanking.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -65,7 +66,9 @@ void HeadlessSignIn::Finish(nlohmann::json account) {
         else
             out["ranking"] = {{"error", result.code.empty() ? std::string("no reply to the personal ranking")
                                                             : "the personal ranking was refused: code " + result.code}};
-        signIn->report = std::move(out);
+        GameServiceReport::Read(std::move(out), [self](nlohmann::json full) {
+            if (HeadlessSignIn* done = self.Get()) done->report = std::move(full);
+        });
     });
 }
 

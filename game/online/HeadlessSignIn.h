@@ -3,7 +3,8 @@
 // box as a player would, and ends on a signed-in account or the network error box. Its
 // report: {"uid", "name", "energy"} (texts, as the client keeps them), "switched" when the
 // install changed accounts, "ranking": the player's row of the personal ranking {"sort"
-// (0: not ranked), "energy"} or {"error"}; or {"error"} when no account was reached.
+// (0: not ranked), "energy"} or {"error"}, "achievements" and "leaderboards" as the server
+// keeps them (GameServiceReport); or {"error"} when no account was reached.
 // Before a headless run it reports the account alone, and a failed sign-in puts its error
 // box away and lets time run again, so the run plays offline.
 #pragma once
@@ -35,7 +36,7 @@ public:
     bool Write(const std::string& target) const;
 
 private:
-    // The account reached: the report, but for the ranking when one is asked for.
+    // The account reached: the report, but for the ranking and the game service when they are asked for.
     void Finish(nlohmann::json account);
 
     std::optional<nlohmann::json> report;

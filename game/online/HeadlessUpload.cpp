@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GooglePlayGameManager.h"
 #include "RunUpload.h"
 #include "engine/core/Engine.h"
 #include "game/store/AppData.h"
@@ -46,6 +47,8 @@ bool HeadlessUpload::Settled() {
             outcome = Outcome("failed", "nobody was signed in when the run ended, so it could not be sent");
             return true;
         }
+        // The accepted reply's achievement reports go out before the program ends.
+        if (GooglePlayGameManager::Instance().ReportsInFlight() > 0 && waited < SETTLE_WAIT) return false;
         outcome = nlohmann::json{{"upload", "accepted"}};
         if (const auto& model = upload->UploadDataModel()) (*outcome)["serverEnergy"] = model->energy;
         return true;

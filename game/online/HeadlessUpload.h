@@ -1,8 +1,8 @@
 // What the upload of a headless run came to (floe --headless --level ... --server ...): asked
 // once a frame after the run's end, it waits for the run's record to reach the upload and for
-// the upload to settle: accepted, refused until the retries gave up, or not sent because
-// nobody is signed in. Both waits are bounded on the unscaled clock, so an error box that
-// stops time cannot keep the program from ending.
+// the upload to settle: accepted (and its game service reports answered), refused until the retries gave up, or not
+// sent because nobody is signed in. Both waits are bounded on the unscaled clock, so an error box that stops time
+// cannot keep the program from ending.
 #pragma once
 
 #include <optional>

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "HttpModel.h"
+#include "common/AchievementModel.h"
 #include "common/AuthModel.h"
 #include "common/GameInfoModel.h"
+#include "common/LeaderboardModel.h"
 #include "common/RankingModel.h"
 #include "common/RenameModel.h"
 #include "common/ShareModel.h"
@@ -20,5 +22,9 @@ using RenameResult = HttpResult<RenameModel>;
 using UploadDataResult = HttpResult<UploadDataModel>;
 using ShareResult = HttpResult<ShareModel>;
 using StampRewardResult = HttpResult<StampRewardModel>;
+using AchievementResult = HttpResult<AchievementModel>;
+using AchievementListResult = HttpResult<AchievementListModel>;
+using LeaderboardScoreResult = HttpResult<LeaderboardScoreModel>;
+using LeaderboardResult = HttpResult<LeaderboardModel>;
 
 }  // namespace floe::Http

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AchievementManager.h"
 #include "HttpUploadDataNew.h"
 #include "RunUploadLink.h"
 #include "common/RecordWriter.h"
@@ -102,7 +103,10 @@ void RunUpload::UploadDataCallBack(const Http::UploadDataResult& result) {
     if (link) link->SetUploading(false);
     uploadDataTimes = 0;
     SafeToLocal(result.data ? &*result.data : nullptr);
-    if (result.data && link) link->StarAchievements(result.data->energy);
+    if (result.data) {
+        AchievementManager::Instance().StarAchievements(result.data->energy);
+        if (link) link->StarAchievements(result.data->energy);
+    }
 }
 
 void RunUpload::SafeToLocal(const Http::UploadDataModel* model) {

@@ -17,6 +17,11 @@ struct UrlHeader {
     static constexpr const char* HTTP_USER_SHARE_URL = "/api/user-share.api";
     static constexpr const char* HTTP_STAMP_REWARD_URL = "/api/stamp-reward.api";
     static constexpr const char* HTTP_SERVICE_STAT_URL = "/api/service-stat.api";
+    // The desktop's game service, kept by floe-server.
+    static constexpr const char* HTTP_ACHIEVEMENT_REPORT_URL = "/api/achievement-report.api";
+    static constexpr const char* HTTP_ACHIEVEMENT_LIST_URL = "/api/achievement-list.api";
+    static constexpr const char* HTTP_LEADERBOARD_REPORT_URL = "/api/leaderboard-report.api";
+    static constexpr const char* HTTP_LEADERBOARD_TOP_URL = "/api/leaderboard-top.api";
     // Known to the server's address table; no request sends them.
     static constexpr const char* HTTP_UPLOAD_LEVELINFO_URL = "/api/user-uploadLevels.api";
     static constexpr const char* HTTP_UPDATE_DATA_URL = "/api/service-updateData.api";

@@ -99,6 +99,10 @@ struct LanguageConfig {
     std::string switch_account_tips, switch_ensure, network_error, confirm_ok;
     // Rankings.
     std::string personal, country_and_region;
+    // Achievements and leaderboards views; "{0}" stands for the band's count or the level.
+    std::string achievements_title, leaderboards_title, achievement_crystals, achievement_falls, achievement_clears,
+        achievement_level, achievement_reached, leaderboard_ice_cube, leaderboard_death, leaderboard_attempt,
+        leaderboard_you, leaderboard_empty, close;
     // Rating prompt.
     std::string rating_title, rating_subtitle, rating_rate, rating_ratelater;
     // In the files, not shown.

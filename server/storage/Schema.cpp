@@ -69,6 +69,21 @@ std::vector<std::string> VersionOne(SqlDialect dialect) {
     return steps;
 }
 
+// Version 2: what players reported to the game service. A board's rows are read best first,
+// ties by the older account, so its index is in that order.
+std::vector<std::string> VersionTwo(SqlDialect dialect) {
+    const std::string compact = dialect == SqlDialect::POSTGRESQL ? "" : " WITHOUT ROWID";
+    return {
+        "CREATE TABLE achievements (user_id BIGINT NOT NULL REFERENCES users (id), achievement TEXT NOT NULL,"
+        " progress BIGINT NOT NULL, unlocked_at BIGINT, PRIMARY KEY (user_id, achievement))" +
+            compact,
+        "CREATE TABLE leaderboard_scores (board TEXT NOT NULL, user_id BIGINT NOT NULL REFERENCES users (id),"
+        " score BIGINT NOT NULL, PRIMARY KEY (board, user_id))" +
+            compact,
+        "CREATE INDEX leaderboard_scores_rank ON leaderboard_scores (board, score DESC, user_id)",
+    };
+}
+
 int CurrentVersion(SqlConnection& connection) {
     static const SqlStatement READ_VERSION = {"schema_version_read", "SELECT MAX(version) FROM schema_version"};
     const SqlRows rows = connection.Run(READ_VERSION, {});
@@ -97,6 +112,12 @@ void Schema::Migrate(SqlConnection& connection) {
                 connection.Execute(step);
             }
             connection.Execute("INSERT INTO schema_version (version) VALUES (1)");
+        }
+        if (version < 2) {
+            for (const auto& step : VersionTwo(connection.Dialect())) {
+                connection.Execute(step);
+            }
+            connection.Execute("INSERT INTO schema_version (version) VALUES (2)");
         }
         connection.Commit();
     } catch (...) {

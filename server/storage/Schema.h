@@ -10,7 +10,7 @@ namespace floe {
 
 class Schema {
 public:
-    static constexpr int VERSION = 1;
+    static constexpr int VERSION = 2;
     static constexpr int WORLD_SLOTS = 16;  // world and country totals are spread over rows to avoid hot rows
 
     static void Migrate(SqlConnection& connection);

@@ -12,6 +12,7 @@
 
 #include "../GameProgram.h"
 #include "OnlineFixture.h"
+#include "common/GameServiceKeys.h"
 #include "game/online/HttpPersonRanking.h"
 
 namespace floe::test {
@@ -112,6 +113,32 @@ TEST_F(HeadlessRunTest, ARunsEnergyReachesThePersonalRankingAndTheNextRunAddsToI
     EXPECT_EQ(nlohmann::json::parse(account.out, nullptr, false)["ranking"],
               (nlohmann::json{{"sort", 2}, {"energy", std::to_string(Energy(other))}}))
         << account.out;
+}
+
+TEST_F(HeadlessRunTest, TheSignInReportShowsTheAchievementsAndScoresTheRunsUploadReported) {
+    Played run = Play("10", "player");
+    ASSERT_EQ(run.status, 0) << run.report << game.Log();
+    ASSERT_EQ(run.report.value("upload", ""), "accepted");
+    ASSERT_GE(Energy(run), 10) << "the run reaches the first crystal band";
+
+    GameProgram::Outcome signIn = game.Run({"--headless", "--signin", "--server", server->Url(), "--signing-key-file",
+                                            server->KeyFile(), "--ca-file", TestCertificates::Get().caFile,
+                                            "--data-dir", (temp.path / "player").string(), "--report", "-"});
+    ASSERT_EQ(signIn.status, 0) << game.Log();
+    const nlohmann::json report = nlohmann::json::parse(signIn.out, nullptr, false);
+    ASSERT_TRUE(report.contains("achievements")) << signIn.out;
+    const nlohmann::json& achievements = report["achievements"];
+    ASSERT_EQ(achievements.size(), GameServiceKeys::Achievements().size()) << achievements;
+    for (const auto& achievement : achievements) {
+        const std::string key = achievement.value("key", "");
+        const bool band =
+            key == "achievement_10_ice_cubes" || (key == "achievement_100_ice_cubes" && Energy(run) >= 100);
+        EXPECT_EQ(achievement.value("reached", !band), band) << key;
+    }
+    EXPECT_EQ(report["leaderboards"][GameServiceKeys::LEADERBOARD_ICE_CUBE],
+              (nlohmann::json{{"score", Energy(run)}, {"rank", 1}}));
+    for (const char* board : GameServiceKeys::LEADERBOARDS)
+        EXPECT_TRUE(report["leaderboards"][board].contains("rank")) << board << ": " << report["leaderboards"];
 }
 
 TEST_F(HeadlessRunTest, ARunTheServerRefusedIsSentWithTheNextRunAndCountedOnce) {

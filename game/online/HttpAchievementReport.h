@@ -1,0 +1,19 @@
+// An achievement's progress for the desktop game service: "key" and "progress" from the
+// caller, the signed-in user's "uid" and "token" unless the caller gave a "uid"; no flag.
+// The reply is read strictly.
+#pragma once
+
+#include "HttpTypedRequest.h"
+#include "HttpUserFields.h"
+
+namespace floe {
+
+class HttpAchievementReport : public HttpTypedRequest<Http::AchievementResult, JsonReading::STRICT> {
+public:
+    void Request(HttpFields dic, CallBack callBack, HttpCommon::Flag = std::nullopt) {
+        HttpUserFields::AddSignedIn(dic);
+        Send(UrlHeader::HTTP_ACHIEVEMENT_REPORT_URL, HttpVerb::POST, std::move(dic), std::move(callBack), std::nullopt);
+    }
+};
+
+}  // namespace floe
