@@ -25,6 +25,7 @@
 #include "game/core/TrapBottom.h"
 #include "game/core/TrapTop.h"
 #include "game/core/TriggerLine.h"
+#include "game/online/AchievementManager.h"
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/RunUpload.h"
 #include "game/online/StatManager.h"
@@ -50,6 +51,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RunUpload::Link();
     StatManager::Link();
     OnlineHandover::Link();
+    AchievementManager::Link();
     GameServiceViews::Link();
     registry.Register<RunTimeControl>("RunTimeControl");
     registry.Register<BaseInfoRequest>("BaseInfoRequest");

@@ -1,5 +1,7 @@
 #include "AchievementManager.h"
 
+#include "game/store/ProgressReporter.h"
+
 #include <cmath>
 
 #include "GooglePlayGameManager.h"
@@ -11,6 +13,27 @@ namespace floe {
 namespace {
 bool Debugging() { return AppData::Instance().RequestDebug(); }
 }  // namespace
+
+namespace {
+
+// What a saved run reports, in the order the level progress reports it.
+class SavedRunReports : public ProgressReporter {
+public:
+    void ReportLevelArchievementsProgress(const std::string& levelName, float progress) override {
+        AchievementManager::Instance().ReportLevelArchievementsProgress(levelName, progress);
+    }
+    void TryLeaderboard(int tries) override { AchievementManager::Instance().TryLeaderboard(tries); }
+    void DieLeaderboard(int deaths) override { AchievementManager::Instance().DieLeaderboard(deaths); }
+    void StarLeaderboard(int energy) override { AchievementManager::Instance().StarLeaderboard(energy); }
+    void SuccessAchievements(int clears) override { AchievementManager::Instance().SuccessAchievements(clears); }
+};
+
+}  // namespace
+
+void AchievementManager::Link() {
+    static SavedRunReports reports;
+    ProgressReporter::Register(&reports);
+}
 
 AchievementManager& AchievementManager::Instance() {
     static AchievementManager manager;

@@ -17,6 +17,8 @@ namespace floe {
 class AchievementManager {
 public:
     static AchievementManager& Instance();  // logs "Init AchievementManager" when it is made
+    // Saved runs report here: registers the game store's ProgressReporter.
+    static void Link();
 
     // Every band reached and the ice-cube leaderboard with `starNum`.
     void StarAchievements(int64_t starNum);

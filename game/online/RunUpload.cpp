@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AchievementManager.h"
 #include "HttpUploadDataNew.h"
 #include "RunUploadLink.h"
 #include "common/RecordWriter.h"
@@ -104,7 +103,6 @@ void RunUpload::UploadDataCallBack(const Http::UploadDataResult& result) {
     uploadDataTimes = 0;
     SafeToLocal(result.data ? &*result.data : nullptr);
     if (result.data) {
-        AchievementManager::Instance().StarAchievements(result.data->energy);
         if (link) link->StarAchievements(result.data->energy);
     }
 }

@@ -1,6 +1,8 @@
 #include "OnlineHandover.h"
 
 #include "Pause.h"
+#include "StampsManager.h"
+#include "game/online/AchievementManager.h"
 #include "game/store/RoleManager.h"
 
 namespace floe {
@@ -14,7 +16,9 @@ void OnlineHandover::Link() {
 // The loading page comes with the boot scene; until then there is no sequence to restart.
 void OnlineHandover::PlayLoadingAnimation() {}
 
-void OnlineHandover::InitStamps(const std::vector<Http::PageModel>& /*pages*/) {}
+void OnlineHandover::InitStamps(const std::vector<Http::PageModel>& pages) {
+    StampsManager::Instance().InitData(pages);
+}
 
 void OnlineHandover::InitRoles(const std::vector<Http::Role>& roles) { RoleManager::Instance().InitRole(roles); }
 
@@ -36,8 +40,10 @@ void OnlineHandover::SetEnergyExtra(int64_t energyExtra) {
     if (Pause* pause = Pause::Existing()) pause->SetEnergyExtra(int(energyExtra));
 }
 
-void OnlineHandover::UpdateStamps(const std::vector<Http::StampModel>& /*stamps*/) {}
+void OnlineHandover::UpdateStamps(const std::vector<Http::StampModel>& stamps) {
+    StampsManager::Instance().UpdateStamps(stamps);
+}
 
-void OnlineHandover::StarAchievements(int64_t /*energy*/) {}
+void OnlineHandover::StarAchievements(int64_t energy) { AchievementManager::Instance().StarAchievements(energy); }
 
 }  // namespace floe
