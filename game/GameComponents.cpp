@@ -29,6 +29,9 @@
 #include "game/online/RunUpload.h"
 #include "game/online/StatManager.h"
 #include "game/screens/FrontPage.h"
+#include "game/screens/OnlineHandover.h"
+#include "game/screens/OverLay.h"
+#include "game/screens/Pause.h"
 #include "game/screens/Relive.h"
 #include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
@@ -38,6 +41,7 @@ namespace floe {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RunUpload::Link();
     StatManager::Link();
+    OnlineHandover::Link();
     registry.Register<RunTimeControl>("RunTimeControl");
     registry.Register<BaseInfoRequest>("BaseInfoRequest");
     registry.Register<ButtonAction>("ButtonAction");
@@ -68,6 +72,25 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<FrontPage>("FrontPage");
     UiActions::Register<FrontPage>("FrontPage", "Play", &FrontPage::Play);
     UiActions::Register<Relive>("Relive", "FreeContinue", &Relive::FreeContinue);
+    registry.Register<OverLay>("OverLay");
+    registry.Register<Pause>("Pause");
+    using Handler = void (Pause::*)();
+    const std::pair<const char*, Handler> pauseButtons[] = {
+        {"ReStart", &Pause::ReStart},
+        {"Next", &Pause::Next},
+        {"BackClick", &Pause::BackClick},
+        {"BackToLevel", &Pause::BackToLevel},
+        {"ShareBtn", &Pause::ShareBtn},
+        {"HideShareDialog", &Pause::HideShareDialog},
+        {"SharePlusConfirm", &Pause::SharePlusConfirm},
+        {"StampImage", &Pause::StampImage},
+        {"StampListClose", &Pause::StampListClose},
+        {"NetErroEnsure", &Pause::NetErroEnsure},
+        {"NetErroContinue", &Pause::NetErroContinue},
+        {"CloseTipsLoading", &Pause::CloseTipsLoading},
+        {"BackEditor", &Pause::BackEditor},
+    };
+    for (const auto& [name, handler] : pauseButtons) UiActions::Register<Pause>("Pause", name, handler);
 }
 
 }  // namespace floe

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "common/StampModel.h"
+#include "engine/core/Math.h"
 #include "engine/core/SingleInstance.h"
 #include "game/core/RunLink.h"
 
 namespace floe {
 
 class Animation;
+class FieldReader;
 class GameObject;
 class Image;
 class Text;
@@ -45,7 +47,8 @@ public:
     static constexpr float RATING_DELAY = 1.0f;         // from the result to the rating prompt
     static constexpr float EDITOR_RETURN_DELAY = 0.2f;  // from the button to the editor
     static constexpr float SHARE_DIALOG_CARD_SCALE = 0.8f;
-    static constexpr const char* HOME_SCENE = "Start";
+    // The front page, until the start screen stands in front of the game.
+    static constexpr const char* HOME_SCENE = "Demo";
     static constexpr const char* EDITOR_SCENE = "Test";
 
     // Card number (1..10) -> the slogans (1..13) that may go with it.
@@ -55,9 +58,11 @@ public:
     // Horizontal positions of the name, gained, accumulated, global and progress values for
     // the stored language code.
     static std::array<float, 5> DataPositionX(const std::string& languageCode);
-    // "1,234,567": a whole number with thousands separators.
-    static std::string Grouped(long long value);
+    // The ten card pictures (resource paths) and the China edition's card background.
+    std::vector<std::string> cards;
+    std::string cnBG;
 
+    void Load(FieldReader& fields) override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -90,6 +95,8 @@ public:
     void StampImage();
     void StampListClose();
     void NetErroEnsure();
+    // The error box's way on: the run stays stored for the next upload, the waiting action runs.
+    void NetErroContinue();
     void CloseTipsLoading();
     void BackEditor();
     void GuideSuccess();
@@ -116,8 +123,9 @@ private:
     void RestartRun();
     void LeaveTo(bool levelSelection);
     void RandomCard();
-    void ShowNumbers(const std::string& gained);
+    void ShowNumbers(bool forceExtra = false);
     std::string GainedText(bool withExtra) const;
+    static const Http::StampModel* StampByNumber(int number);
     void ShowEnergyExtra();
     void PlayIdleClips();
     void SetStamp(const Http::StampModel& stamp, bool capture);
@@ -132,7 +140,7 @@ private:
     int buttonType = BUTTON_NONE;
     int energyExtra = 0;
     float currProgress = 0;
-    float shownProgress = 0;  // the progress the result was asked with, untruncated
+    float waitingProgress = 0;  // a result held back by the upload, untruncated
     std::string levelName;
     bool guide = false;
     int cardNumber = 0;
@@ -162,6 +170,7 @@ private:
     Text* signature = nullptr;
     Text* shareText = nullptr;
     UiRect* shareTextRect = nullptr;
+    Vec2 shareTextPosition;
     TextField* shareInput = nullptr;
     std::array<Text*, 5> values{};  // name, gained, accumulated, global, progress
 };

@@ -91,8 +91,8 @@ TEST_F(RunLifecycleTest, TheChosenRoleIsTheBearOnThePillarAndInTheWater) {
 }
 
 TEST_F(RunLifecycleTest, ACollisionLiftsTheBearTurnsItAndGivesItsGravityBackAfterTheHang) {
-    RecordingRunLink link;
     ASSERT_TRUE(Play(Course({{Entry{IDS::BINGMIAN, 2}}})));  // a wall of two: met flat, a side hit
+    RecordingRunLink link;                                   // after the scene, whose result screen it stands in for
     ASSERT_NE(Death(), nullptr);
     EXPECT_FALSE(Death()->Object().ActiveInHierarchy()) << "hidden until a death";
     ASSERT_TRUE(StartRun());
@@ -148,10 +148,10 @@ TEST_F(RunLifecycleTest, ASplashShowsEachFrameForOneAndAHalfPhysicsStepsThenHand
 }
 
 TEST_F(RunLifecycleTest, AFallShowsTheFallPictureAndSplashesAtOnce) {
-    RecordingRunLink link;
     LevelManager::Instance().SetStarsTimes(4);
     std::vector<Entry> sky = {Entry{IDS::ENERGY, 5}};
     ASSERT_TRUE(Play(Course({Plain(1)[0], sky, sky, sky, sky})));
+    RecordingRunLink link;  // after the scene, whose result screen it stands in for
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(200));
     ASSERT_EQ(TheHero()->EndedBy(), DIE_FALL);
@@ -165,9 +165,9 @@ TEST_F(RunLifecycleTest, AFallShowsTheFallPictureAndSplashesAtOnce) {
 }
 
 TEST_F(RunLifecycleTest, ADeathPastARelivePillarOffersAReliveAndStoresOnlyWhenItRunsOut) {
-    RecordingRunLink link;
     // Column 3 is a relive pillar; the wall of two after it kills.
     ASSERT_TRUE(Play(Course({{Entry{IDS::BINGMIAN, 0, 0, "Relive"}}, Plain(1)[0], {Entry{IDS::BINGMIAN, 2}}})));
+    RecordingRunLink link;  // after the scene, whose result screen it stands in for
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(120));
     ASSERT_TRUE(Pool()->CanRelive());
@@ -183,8 +183,8 @@ TEST_F(RunLifecycleTest, ADeathPastARelivePillarOffersAReliveAndStoresOnlyWhenIt
 }
 
 TEST_F(RunLifecycleTest, SuccessPlaysTheWinAnimationAndShowsTheResultTwoSecondsLater) {
-    RecordingRunLink link;
     ASSERT_TRUE(Play(Course(Plain(2))));
+    RecordingRunLink link;  // after the scene, whose result screen it stands in for
     ASSERT_TRUE(StartRun());
     ASSERT_TRUE(RunToEnd(300));
     ASSERT_TRUE(TheHero()->Succeeded());

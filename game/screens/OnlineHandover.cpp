@@ -1,0 +1,43 @@
+#include "OnlineHandover.h"
+
+#include "Pause.h"
+#include "game/store/RoleManager.h"
+
+namespace floe {
+
+void OnlineHandover::Link() {
+    static OnlineHandover handover;
+    SignInLink::Register(&handover, nullptr);
+    RunUploadLink::Register(&handover, nullptr);
+}
+
+// The loading page comes with the boot scene; until then there is no sequence to restart.
+void OnlineHandover::PlayLoadingAnimation() {}
+
+void OnlineHandover::InitStamps(const std::vector<Http::PageModel>& /*pages*/) {}
+
+void OnlineHandover::InitRoles(const std::vector<Http::Role>& roles) { RoleManager::Instance().InitRole(roles); }
+
+void OnlineHandover::SetAnalyticsUser(const std::string& /*uid*/, const std::string& /*name*/) {}
+
+void OnlineHandover::SetUploading(bool uploading) {
+    if (Pause* pause = Pause::Existing()) pause->SetUploadData(uploading);
+}
+
+void OnlineHandover::ShowNetError() {
+    if (Pause* pause = Pause::Existing()) pause->ShowNetError();
+}
+
+void OnlineHandover::CloseTips() {
+    if (Pause* pause = Pause::Existing()) pause->CloseTips();
+}
+
+void OnlineHandover::SetEnergyExtra(int64_t energyExtra) {
+    if (Pause* pause = Pause::Existing()) pause->SetEnergyExtra(int(energyExtra));
+}
+
+void OnlineHandover::UpdateStamps(const std::vector<Http::StampModel>& /*stamps*/) {}
+
+void OnlineHandover::StarAchievements(int64_t /*energy*/) {}
+
+}  // namespace floe
