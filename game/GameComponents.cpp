@@ -33,6 +33,7 @@
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
 #include "game/screens/Relive.h"
+#include "game/screens/Share.h"
 #include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
 
@@ -91,6 +92,21 @@ void RegisterGameComponents(ComponentRegistry& registry) {
         {"BackEditor", &Pause::BackEditor},
     };
     for (const auto& [name, handler] : pauseButtons) UiActions::Register<Pause>("Pause", name, handler);
+    registry.Register<Share>("Share");
+    const std::pair<const char*, void (Share::*)()> shareButtons[] = {
+        {"ShareOpen", &Share::ShareOpen},
+        {"ShareClose", &Share::ShareClose},
+        {"Facebook", &Share::Facebook},
+        {"Twitter", &Share::Twitter},
+        {"Tumblr", &Share::Tumblr},
+        {"FacebookMessenger", &Share::FacebookMessenger},
+        {"Instagram", &Share::Instagram},
+        {"Line", &Share::Line},
+        {"WhatsApp", &Share::WhatsApp},
+        {"WeChat", &Share::WeChat},
+        {"WeChatMoments", &Share::WeChatMoments},
+    };
+    for (const auto& [name, handler] : shareButtons) UiActions::Register<Share>("Share", name, handler);
 }
 
 }  // namespace floe
