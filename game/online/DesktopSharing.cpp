@@ -22,7 +22,8 @@ constexpr int MAX_NAME_TRIES = 1000;
 const char* WebPage(ShareType target) {
     switch (target) {
         case ShareType::Twitter: return "https://twitter.com/intent/tweet?text=";
-        case ShareType::Facebook: return "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fgleamtide.com%2Ffloe&quote=";
+        case ShareType::Facebook:
+            return "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fgleamtide.com%2Ffloe&quote=";
         case ShareType::Tumblr: return "https://www.tumblr.com/widgets/share/tool?posttype=text&content=";
         case ShareType::WhatsApp: return "https://wa.me/?text=";
         case ShareType::Line: return "https://line.me/R/share?text=";

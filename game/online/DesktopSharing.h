@@ -24,7 +24,8 @@ public:
     // The target's web share page with the text encoded into it; nothing for a target without one.
     static std::optional<std::string> WebAddress(ShareType target, std::string_view text);
     // Copies the card into `folder` (made when missing) under a name no file has yet.
-    static Result<std::filesystem::path> SaveCopy(const std::filesystem::path& card, const std::filesystem::path& folder);
+    static Result<std::filesystem::path> SaveCopy(const std::filesystem::path& card,
+                                                  const std::filesystem::path& folder);
 };
 
 }  // namespace floe

@@ -60,9 +60,7 @@ Status WriteReplacing(const std::filesystem::path& file, const std::vector<uint8
 
 }  // namespace
 
-std::string Share::PercentText(float percent) {
-    return std::to_string(static_cast<long long>(std::trunc(percent)));
-}
+std::string Share::PercentText(float percent) { return std::to_string(static_cast<long long>(std::trunc(percent))); }
 
 void Share::Awake() {
     captureCamera = Object().GetComponent<Camera>();
@@ -147,8 +145,8 @@ void Share::NameActive(bool active) {
     if (txtName && txtName->Object().Parent()) txtName->Object().Parent()->SetActive(active);
 }
 
-void Share::SetStamp(const std::string& backgroundPicture, const std::string& stampPicture,
-                     const std::string& caption, bool capture) {
+void Share::SetStamp(const std::string& backgroundPicture, const std::string& stampPicture, const std::string& caption,
+                     bool capture) {
     if (stampImageBg) stampImageBg->SetPicture(backgroundPicture);
     if (stampImage) stampImage->SetPicture(stampPicture);
     if (stampName) stampName->SetText(caption);
@@ -216,7 +214,8 @@ void Share::ShareClose() {
 
 void Share::CloseRow() {
     if (anim) anim->Play("ShareClose");
-    Engine::Current().Calls().Delay(CLOSE_DELAY, [this] { CloseShareButtons(); }, this, TimeBase::REAL);
+    Engine::Current().Calls().Delay(
+        CLOSE_DELAY, [this] { CloseShareButtons(); }, this, TimeBase::REAL);
 }
 
 void Share::CloseShareButtons() {
@@ -297,7 +296,8 @@ void Share::CallBack(const Http::ShareResult& result) {
     if (auto global = PrefsManager::ParseLong(reply.energyGlobal))
         PrefsManager::SetEnergyGlobal(*global);
     else
-        Log::Warning("share reply's world-wide energy \"" + reply.energyGlobal + "\" is not a number; kept the stored one");
+        Log::Warning("share reply's world-wide energy \"" + reply.energyGlobal +
+                     "\" is not a number; kept the stored one");
 }
 
 }  // namespace floe

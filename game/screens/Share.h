@@ -38,8 +38,8 @@ public:
 
     // ---- what the result screen calls ----
     void SetCardAndSlogan(const Image& picture, const Text& slogan, int cardNumber, int sloganNumber);
-    void SetData(const std::string& gained, const std::string& accumulated, const std::string& global,
-                 int64_t energy, int position, float percent, const std::string& levelName);
+    void SetData(const std::string& gained, const std::string& accumulated, const std::string& global, int64_t energy,
+                 int position, float percent, const std::string& levelName);
     // The horizontal positions of the name, gained, accumulated and global texts.
     void SetPosition(std::span<const float> xs);
     void NameActive(bool active);

@@ -21,7 +21,8 @@ TEST(UserDirsTest, ThePicturesEntryIsReadAsTheDesktopWritesIt) {
         std::optional<fs::path> pictures;
     } cases[] = {
         {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home / "Bilder"},
-        {"# comment\nXDG_MUSIC_DIR=\"$HOME/Music\"\n  XDG_PICTURES_DIR = \"$HOME/Photos/2024\"  \n", home / "Photos/2024"},
+        {"# comment\nXDG_MUSIC_DIR=\"$HOME/Music\"\n  XDG_PICTURES_DIR = \"$HOME/Photos/2024\"  \n",
+         home / "Photos/2024"},
         {"XDG_PICTURES_DIR=\"/srv/pictures\"\n", fs::path("/srv/pictures")},
         {"XDG_PICTURES_DIR=\"$HOME/\"\n", home},
         {"XDG_PICTURES_DIR=\"$HOME\"\n", home},

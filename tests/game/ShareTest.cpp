@@ -162,8 +162,7 @@ TEST_F(ShareTest, TheCardIsCapturedToAPngOfItsOwnSizeThatShowsTheCard) {
     // A later capture replaces the file.
     share->SetStamp("Stamps/stamp_bg2", "Stamps/12", "FLOE(12)", true);
     EXPECT_EQ(fs::file_size(file), share->CaptureBytes().size());
-    EXPECT_EQ(GameObject::FindPath("CanvasCapture/Bg/Stamp/Content/name")->GetComponent<Text>()->GetText(),
-              "FLOE(12)");
+    EXPECT_EQ(GameObject::FindPath("CanvasCapture/Bg/Stamp/Content/name")->GetComponent<Text>()->GetText(), "FLOE(12)");
 }
 
 TEST_F(ShareTest, TheReportListsItsMembersInTheOrderTheyWereSetAndEachTargetNamesItself) {
@@ -171,8 +170,8 @@ TEST_F(ShareTest, TheReportListsItsMembersInTheOrderTheyWereSetAndEachTargetName
         const char* button;
         nlohmann::ordered_json shareType;
     } cases[] = {
-        {"Twitter", 6},         {"Tumblr", 9},           {"Facebook", "Facebook"},
-        {"Instagram", "Instagram"}, {"Line", "Line"},    {"WhatsApp", "WhatsApp"},
+        {"Twitter", 6},           {"Tumblr", 9}, {"Facebook", "Facebook"}, {"Instagram", "Instagram"}, {"Line", "Line"},
+        {"WhatsApp", "WhatsApp"},
     };
     Share* share = Start("store");
     ASSERT_NE(share, nullptr);
