@@ -32,8 +32,10 @@
 #include "game/screens/OnlineHandover.h"
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
+#include "game/screens/RatingManager.h"
 #include "game/screens/Relive.h"
 #include "game/screens/Share.h"
+#include "game/screens/VersionUpdate.h"
 #include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
 
@@ -107,6 +109,12 @@ void RegisterGameComponents(ComponentRegistry& registry) {
         {"WeChatMoments", &Share::WeChatMoments},
     };
     for (const auto& [name, handler] : shareButtons) UiActions::Register<Share>("Share", name, handler);
+    registry.Register<RatingManager>("RatingManager");
+    UiActions::Register<RatingManager>("RatingManager", "RatingClick", &RatingManager::RatingClick);
+    UiActions::Register<RatingManager>("RatingManager", "RemindLater", &RatingManager::RemindLater);
+    registry.Register<VersionUpdate>("VersionUpdate");
+    UiActions::Register<VersionUpdate>("VersionUpdate", "Cancel", &VersionUpdate::Cancel);
+    UiActions::Register<VersionUpdate>("VersionUpdate", "Ensure", &VersionUpdate::Ensure);
 }
 
 }  // namespace floe

@@ -1,6 +1,7 @@
 #include "OnlineHandover.h"
 
 #include "Pause.h"
+#include "game/online/AnalyticsStat.h"
 #include "game/store/RoleManager.h"
 
 namespace floe {
@@ -18,7 +19,9 @@ void OnlineHandover::InitStamps(const std::vector<Http::PageModel>& /*pages*/) {
 
 void OnlineHandover::InitRoles(const std::vector<Http::Role>& roles) { RoleManager::Instance().InitRole(roles); }
 
-void OnlineHandover::SetAnalyticsUser(const std::string& /*uid*/, const std::string& /*name*/) {}
+void OnlineHandover::SetAnalyticsUser(const std::string& uid, const std::string& name) {
+    if (AnalyticsStat* analytics = AnalyticsStat::Existing()) analytics->SetUser(uid, name);
+}
 
 void OnlineHandover::SetUploading(bool uploading) {
     if (Pause* pause = Pause::Existing()) pause->SetUploadData(uploading);
