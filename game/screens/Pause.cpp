@@ -169,7 +169,7 @@ void Pause::SetCaptions() {
     SetText(tips, "Background/Ensure/Text", texts.post_resend);
     SetText(tips, "Background/UpdateText", texts.post_detail_data_error);
     SetText(tips, "Background/Continue/Text", texts.Continue);
-    SetText(sharePlusBox, "Bg/Confirm/Text", texts.confirm_ok);
+    SetText(sharePlusBox, "Bg/Confirm/Text", texts.confirm);
     const auto& user = AppData::Instance().UserModel();
     if (values[0] && user) values[0]->SetText(user->name);
     if (user) SetText(shareBadge, "Text", "X" + std::to_string(user->shareEnergy));

@@ -2,6 +2,9 @@
 // navigation waits for the run's upload.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "GameSceneFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -9,6 +12,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Text.h"
 #include "game/core/Energy.h"
+#include "game/core/JsonManager.h"
 #include "game/core/LevelManager.h"
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
@@ -208,6 +212,30 @@ TEST_F(ResultScreenTest, TheCardsSloganComesFromItsCardsList) {
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), Screen().SloganNumber()), allowed.end())
             << "card " << cardNumber << " slogan " << Screen().SloganNumber();
     }
+}
+
+TEST_F(ResultScreenTest, NextPlaysTheNextTrackInTheSameScene) {
+    ASSERT_TRUE(PlayTrack(0, "30"));
+    ASSERT_TRUE(StartRun());
+    TheHero()->HeroSuccess();  // the run ends at once; Next is pressed as if it were a clear
+    ASSERT_TRUE(StepUntil([&] { return Shown("PauseView"); }, 45 * 5));
+    Pool()->next = false;
+    Screen().Next();
+    EXPECT_TRUE(OverLay::Existing()->Covering());
+    EXPECT_TRUE(Pool()->next) << "the markers are placed anew";
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Paused(); }, 45)) << "the run restarts after the cover's clip";
+    EXPECT_TRUE(Running("Main-unlimited"));
+    EXPECT_EQ(JsonManager::Instance().LastJsonName(), "levelsV8/10") << "the next track's easy level";
+    EXPECT_EQ(LevelManager::CenterIndex(), 1);
+    // The track decodes on a worker thread: give it wall-clock time between frames.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return !OverLay::Existing()->Covering();
+        },
+        45 * 30))
+        << "the next level's music closes the cover";
+    EXPECT_FALSE(LevelManager::Instance().isNext);
 }
 
 TEST_F(ResultScreenTest, AWholeRunEndsOnTheResultAndReturnPlaysAgain) {

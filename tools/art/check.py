@@ -3,7 +3,7 @@ import os
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
 OK={'svg','g','path','rect','circle','ellipse','line','polyline','polygon','linearGradient','radialGradient','stop','defs'}
 BAD_ATTR={'class','filter','mask','clip-path','marker-start','marker-end','marker-mid','href','{http://www.w3.org/1999/xlink}href'}
-files=[f for pat in ('Pictures/Game/**/*.svg','BearDie/**/*.svg','liehen*.svg') for f in glob.glob(DATA + '/'+pat,recursive=True)]
+files=[f for pat in ('Pictures/**/*.svg','Stamps/**/*.svg','BearDie/**/*.svg','liehen*.svg') for f in glob.glob(DATA + '/'+pat,recursive=True)]
 bad=0
 for f in files:
     t=ET.parse(f); r=t.getroot()

@@ -60,6 +60,17 @@ add(f'{T}/ledge',None,'trapTop part: the ledge that stays',[0,1.42],'rest positi
 add(f'{T}/spike_upper',None,'trapTop part: upper half of the spike',[0,0.67])
 add(f'{T}/spike_tip',None,'trapTop part: the tip',[0,-0.17])
 add(f'{T}/ice_shard',None,'trapTop part: small shard, use several',[0,0.1])
+# the stamp reveal's parts: pivots and rest places as their skeletons (tools/art/reveal.py) use them
+REVEAL_USE={'shard':'ice shard; at rest the eight tile the block Pictures/Result/reveal_ice','cracks':'the cracks over the block','frozen':'the block\'s stamp silhouette and gloss, gone as it bursts','flash':'white flash of the burst',
+            'chip':'small ice chip, used several times','rays_wide':'twelve wide rays','rays_thin':'eight thin rays','glow':'glow in the middle of the rays',
+            'sparkle':'four-pointed sparkle, used several times','dot':'small round twinkle, used several times'}
+for name in ('GainStamp','StampRay','StarShine'):
+    seen=set()
+    for part in json.load(open(f'{D}/Skeletal/{name}/{name}_ske.json'))['parts']:
+        if part['picture'] in seen: continue
+        seen.add(part['picture'])
+        add(f'{G}/Parts/{name}/{part["picture"]}',part.get('pivot'),f'{name} part: {REVEAL_USE[part["picture"].split("_")[0] if part["picture"].startswith("shard") else part["picture"]]}',
+            [round(v*0.01,3) for v in part['position']],'rest place relative to the armature origin, the middle of the reveal')
 # cracks, splash, halos, line, markers, hints
 add('liehenzadi',[64,0],'crack texture "liehenzadi" (hero lands too hard)',None,'pivot at the middle of the top edge')
 add('liehenzhuangzhuzi',[55,55],'crack texture "liehenzhuangzhuzi" (side hit)',None,'pivot at the centre')
@@ -109,6 +120,10 @@ W=f'{G}/Weather'
 add(f'{W}/meteor',[236,16],'meteor template: the streak (head on +x, tail behind it)',[0,0],'points along +x; a turn of -85 degrees sends it down, slightly forward')
 add(f'{W}/xingxing',[16,16],'xingxing template: one star of the twinkling star field',[0,0],'soft; twinkled by clips/Game/Stars/Star36, Star50, Star72, Star100')
 add(f'{W}/snowflake',[12,12],'SnowDropParticle (under Snow): snowflake particle',[0,0],'drawn white; tint and fade it in the emitter')
+H=f'{G}/Hud'
+add(f'{H}/panel',[280,95],"Canvas/Data/Backing: behind the run's counters",[0,0],'interface picture, stretched to its rectangle')
+add(f'{H}/distance',[36,36],"Canvas/Data/Distance/Icon: the distance counter's mark",[0,0],'interface picture')
+add(f'{H}/best',[28,28],"Canvas/Data/Distance/RecordIcon: the best distance's mark",[0,0],'interface picture')
 for e in E:
     if e['pivot'] is None: e['pivot']=[e['size'][0]//2 if e['size'][0]%2==0 else e['size'][0]/2, e['size'][1]//2 if e['size'][1]%2==0 else e['size'][1]/2]
 # every picture must be listed exactly once
