@@ -55,7 +55,8 @@ void RatingManager::Rating(float progress, float delayTime) {
     if (plays % RESULTS_PER_PROMPT != 0 && std::fabs(progress - FULL_PROGRESS) >= FULL_TOLERANCE) return;
     Put(reviewKey, reviews + 1);
     if (Device::PackageId() == PROMPTING_PACKAGE)
-        Engine::Current().Calls().Delay(delayTime, [this] { ShowRatingView(); }, this, TimeBase::REAL);
+        Engine::Current().Calls().Delay(
+            delayTime, [this] { ShowRatingView(); }, this, TimeBase::REAL);
 }
 
 void RatingManager::ShowRatingView() {

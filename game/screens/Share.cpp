@@ -23,6 +23,7 @@
 #include "game/online/HttpShare.h"
 #include "game/store/AppData.h"
 #include "game/store/PrefsManager.h"
+#include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
 
 namespace floe {
@@ -33,6 +34,8 @@ constexpr const char* TARGET_ROW = "Canvas/Share";
 constexpr const char* GUIDE_CONFIG = "guide";
 constexpr const char* FULL_PERCENT = "100";
 constexpr const char* FACEBOOK_PENDING = "3";
+constexpr const char* CHINA_BACKGROUND = "Pictures/Result/card_bg_cn";
+constexpr const char* SIGNATURE = "——FLOE";
 
 void SetText(GameObject* parent, const char* path, const std::string& value) {
     if (Text* text = parent ? parent->ChildComponent<Text>(path) : nullptr) text->SetText(value);
@@ -85,6 +88,12 @@ void Share::FindCard() {
         txtGainTotal = data->ChildComponent<Text>("Accumulate/Text");
         txtGlobal = data->ChildComponent<Text>("Global/Text");
         txtName = data->ChildComponent<Text>("Name/Text");
+    }
+    // The China location's card has its own background; elsewhere the card is signed "——FLOE".
+    if (RunTimeControl::SelectedBuild().isLocationChina) {
+        if (Image* background = canvas->ChildComponent<Image>("Bg")) background->SetPicture(CHINA_BACKGROUND);
+    } else {
+        SetText(canvas, "Slogan/FLOE", SIGNATURE);
     }
     stampImageBg = canvas->ChildComponent<Image>("Bg/Stamp/Content/ImageBG");
     stampImage = canvas->ChildComponent<Image>("Bg/Stamp/Content/Image");

@@ -60,7 +60,8 @@ protected:
     }
     int Today(const char* base) { return Store().GetInt(PrefsManager::DayKey(base), 0); }
     std::string Opened() {
-        for (int wait = 0; wait < 500 && !fs::exists(temp.path / "opened.txt"); ++wait) std::this_thread::sleep_for(10ms);
+        for (int wait = 0; wait < 500 && !fs::exists(temp.path / "opened.txt"); ++wait)
+            std::this_thread::sleep_for(10ms);
         return ReadWholeFile(temp.path / "opened.txt");
     }
 

@@ -125,12 +125,16 @@ TEST_F(ShareTest, TheStoreBuildShowsItsSixTargetsAndHidesTheCardAndTheRow) {
     EXPECT_FALSE(share->Panel()->ActiveSelf());
     EXPECT_TRUE(GameObject::FindPath("Canvas/Share/Global")->ActiveSelf());
     EXPECT_FALSE(GameObject::FindPath("CanvasCapture/Data/Gain/Label")->GetComponent<Text>()->GetText().empty());
+    EXPECT_EQ(GameObject::FindPath("CanvasCapture/Slogan/FLOE")->GetComponent<Text>()->GetText(), "——FLOE");
     EXPECT_TRUE(share->Report().empty());
 }
 
 TEST_F(ShareTest, TheChinaBuildShowsOnlyTheTwoWeChatTargets) {
     ASSERT_NE(Start("taptap"), nullptr);
     EXPECT_EQ(ShownTargets(), (std::vector<std::string>{"WeChatMoments", "WeChat"}));
+    EXPECT_EQ(GameObject::FindPath("CanvasCapture/Bg")->GetComponent<Image>()->picture.Ref().path,
+              "Pictures/Result/card_bg_cn")
+        << "the China location's card background";
 }
 
 TEST_F(ShareTest, TheCardIsCapturedToAPngOfItsOwnSizeThatShowsTheCard) {
