@@ -29,12 +29,16 @@
 #include "game/online/RunUpload.h"
 #include "game/online/StatManager.h"
 #include "game/screens/FrontPage.h"
+#include "game/screens/GainStampUI.h"
 #include "game/screens/OnlineHandover.h"
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
 #include "game/screens/RatingManager.h"
 #include "game/screens/Relive.h"
 #include "game/screens/Share.h"
+#include "game/screens/StampDetail.h"
+#include "game/screens/StampItem.h"
+#include "game/screens/StampListUI.h"
 #include "game/screens/VersionUpdate.h"
 #include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
@@ -73,6 +77,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Distance>("Distance");
     registry.Register<Relive>("Relive");
     registry.Register<FrontPage>("FrontPage");
+    registry.Register<GainStampUI>("GainStampUI");
+    registry.Register<StampListUI>("StampListUI");
+    registry.Register<StampItem>("StampItem");
+    registry.Register<StampDetail>("StampDetail");
     UiActions::Register<FrontPage>("FrontPage", "Play", &FrontPage::Play);
     UiActions::Register<Relive>("Relive", "FreeContinue", &Relive::FreeContinue);
     registry.Register<OverLay>("OverLay");
@@ -115,6 +123,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<VersionUpdate>("VersionUpdate");
     UiActions::Register<VersionUpdate>("VersionUpdate", "Cancel", &VersionUpdate::Cancel);
     UiActions::Register<VersionUpdate>("VersionUpdate", "Ensure", &VersionUpdate::Ensure);
+    UiActions::Register<StampItem>("StampItem", "ClickOnResult", &StampItem::ClickOnResult);
+    UiActions::Register<StampItem>("StampItem", "Click", &StampItem::Click);
+    UiActions::Register<StampDetail>("StampDetail", "DetailStampClose", &StampDetail::DetailStampClose);
 }
 
 }  // namespace floe

@@ -1,6 +1,7 @@
 // The three skeletal animations of the stamp reveal from data/Skeletal, loaded at the drawing
 // scale, posed and played: the ice block that bursts, the turning rays and the star burst.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL_image.h>
 
@@ -78,7 +79,9 @@ protected:
     }
     // The frame as RGBA pixels, drawn off-screen.
     std::vector<Uint8> Shot() {
-        auto file = std::filesystem::temp_directory_path() / "floe-stamp-reveal-test.png";
+        // One file per process: ctest runs the cases side by side.
+        auto file =
+            std::filesystem::temp_directory_path() / ("floe-stamp-reveal-test-" + std::to_string(::getpid()) + ".png");
         EXPECT_TRUE(session.Screenshot(file.string()).Ok());
         if (const char* keep = std::getenv("FLOE_REVEAL_SHOT"))
             std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
