@@ -37,11 +37,14 @@
 #include "game/screens/OnlineHandover.h"
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
+#include "game/screens/RatingManager.h"
 #include "game/screens/Relive.h"
 #include "game/screens/ServiceView.h"
+#include "game/screens/Share.h"
 #include "game/screens/StampDetail.h"
 #include "game/screens/StampItem.h"
 #include "game/screens/StampListUI.h"
+#include "game/screens/VersionUpdate.h"
 #include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
 
@@ -106,6 +109,27 @@ void RegisterGameComponents(ComponentRegistry& registry) {
         {"BackEditor", &Pause::BackEditor},
     };
     for (const auto& [name, handler] : pauseButtons) UiActions::Register<Pause>("Pause", name, handler);
+    registry.Register<Share>("Share");
+    const std::pair<const char*, void (Share::*)()> shareButtons[] = {
+        {"ShareOpen", &Share::ShareOpen},
+        {"ShareClose", &Share::ShareClose},
+        {"Facebook", &Share::Facebook},
+        {"Twitter", &Share::Twitter},
+        {"Tumblr", &Share::Tumblr},
+        {"FacebookMessenger", &Share::FacebookMessenger},
+        {"Instagram", &Share::Instagram},
+        {"Line", &Share::Line},
+        {"WhatsApp", &Share::WhatsApp},
+        {"WeChat", &Share::WeChat},
+        {"WeChatMoments", &Share::WeChatMoments},
+    };
+    for (const auto& [name, handler] : shareButtons) UiActions::Register<Share>("Share", name, handler);
+    registry.Register<RatingManager>("RatingManager");
+    UiActions::Register<RatingManager>("RatingManager", "RatingClick", &RatingManager::RatingClick);
+    UiActions::Register<RatingManager>("RatingManager", "RemindLater", &RatingManager::RemindLater);
+    registry.Register<VersionUpdate>("VersionUpdate");
+    UiActions::Register<VersionUpdate>("VersionUpdate", "Cancel", &VersionUpdate::Cancel);
+    UiActions::Register<VersionUpdate>("VersionUpdate", "Ensure", &VersionUpdate::Ensure);
     UiActions::Register<StampItem>("StampItem", "ClickOnResult", &StampItem::ClickOnResult);
     UiActions::Register<StampItem>("StampItem", "Click", &StampItem::Click);
     UiActions::Register<StampDetail>("StampDetail", "DetailStampClose", &StampDetail::DetailStampClose);

@@ -14,6 +14,7 @@
 #include "game/core/HeadlessRun.h"
 #include "game/core/ReportFile.h"
 #include "game/core/RunReport.h"
+#include "game/online/AnalyticsStat.h"
 #include "game/online/BaseInfoRequest.h"
 #include "game/online/HeadlessSignIn.h"
 #include "game/online/HeadlessUpload.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
         // The switches come with the first scene: every request carries this build's version,
         // package and market, never those of the last launch.
         floe::RunTimeControl::Instance();
+        // A player's launch is counted from here on; headless runs are nobody's use of the game.
+        if (!options.headless) floe::AnalyticsStat::Instance();
         // --lang: one of the offered languages (those with a language file), kept like a choice in the settings.
         if (!options.language.empty()) {
             if (!floe::Resources::Find(std::string(floe::Language::RESOURCE_FOLDER) + options.language,

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "AppSession.h"
+#include "WindowPause.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -189,6 +190,7 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
         long frames = 0;
         std::vector<float> workMs;  // frame work (hooks, drawing, present), for the exit summary
         bool running = status == 0;
+        WindowPause windowPause;
         while (running && !engine.QuitRequested()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -199,11 +201,10 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
                             int pw = 0, ph = 0;
                             SDL_GetWindowSizeInPixels(window, &pw, &ph);
                             renderer->Resize(pw, ph);
-                        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                            engine.ApplicationPause(true);
-                        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                            engine.ApplicationPause(false);
                         }
+                        if (auto change = windowPause.OnWindowEvent(e.window.event);
+                            change != WindowPause::Change::NONE)
+                            engine.ApplicationPause(change == WindowPause::Change::PAUSE);
                         break;
                     case SDL_KEYDOWN:
                         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {

@@ -207,33 +207,35 @@ void Renderer::DrawScene(Painter& painter, int width, int height, const Camera* 
 }
 
 void Renderer::DrawCanvases(Painter& painter, int width, int height) {
-    for (Canvas* canvas : CanvasWalker::Canvases()) {
-        std::optional<Rect> currentClip;
-        CanvasWalker::Walk(*canvas, width, height, [&](const UiNode& node) {
-            if (node.alpha <= 0) return;
-            if (!SameRect(node.clip, currentClip)) {
-                currentClip = node.clip;
-                std::optional<Rect> screen;
-                if (node.clip) {
-                    float s = node.layout.canvasScale;
-                    screen = Rect{node.clip->x * s, node.clip->y * s, node.clip->width * s, node.clip->height * s};
-                }
-                painter.SetClip(screen);
-            }
-            for (UiGraphic* g : node.object->GetComponents<UiGraphic>())
-                if (g->Enabled()) g->DrawUi(node, painter);
-        });
-        painter.SetClip(std::nullopt);
-    }
+    for (Canvas* canvas : CanvasWalker::Canvases()) DrawCanvas(painter, *canvas, width, height);
 }
 
-Result<std::shared_ptr<Bitmap>> Renderer::Capture(int width, int height, const Camera* only, bool withCanvases) {
+void Renderer::DrawCanvas(Painter& painter, Canvas& canvas, int width, int height) {
+    std::optional<Rect> currentClip;
+    CanvasWalker::Walk(canvas, width, height, [&](const UiNode& node) {
+        if (node.alpha <= 0) return;
+        if (!SameRect(node.clip, currentClip)) {
+            currentClip = node.clip;
+            std::optional<Rect> screen;
+            if (node.clip) {
+                float s = node.layout.canvasScale;
+                screen = Rect{node.clip->x * s, node.clip->y * s, node.clip->width * s, node.clip->height * s};
+            }
+            painter.SetClip(screen);
+        }
+        for (UiGraphic* g : node.object->GetComponents<UiGraphic>())
+            if (g->Enabled()) g->DrawUi(node, painter);
+    });
+    painter.SetClip(std::nullopt);
+}
+
+Result<std::shared_ptr<Bitmap>> Renderer::Capture(int width, int height, const std::function<void(Painter&)>& draw) {
     if (width < 1 || height < 1) return Error{"capture size must be at least 1x1"};
     auto bitmap = Bitmap::Create(width, height);
     if (!bitmap) return Error{"no memory for a " + std::to_string(width) + "x" + std::to_string(height) + " picture"};
     if (frame) {
         softwarePainter->SetTarget(bitmap.get());
-        DrawScene(*softwarePainter, width, height, only, withCanvases);
+        draw(*softwarePainter);
         softwarePainter->SetTarget(frame.get());
         SoftwarePainter::Unpremultiply(*bitmap);
         return bitmap;
@@ -243,7 +245,7 @@ Result<std::shared_ptr<Bitmap>> Renderer::Capture(int width, int height, const C
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target);
     sdlPainter->BeginTarget(width, height);
-    DrawScene(*sdlPainter, width, height, only, withCanvases);
+    draw(*sdlPainter);
     int read =
         SDL_RenderReadPixels(renderer, nullptr, CAPTURE_FORMAT, bitmap->Surface()->pixels, bitmap->Surface()->pitch);
     std::string failure = read != 0 ? SDL_GetError() : "";
@@ -253,11 +255,21 @@ Result<std::shared_ptr<Bitmap>> Renderer::Capture(int width, int height, const C
     return bitmap;
 }
 
-Result<std::shared_ptr<Bitmap>> Renderer::CaptureFrame() { return Capture(Width(), Height(), nullptr, true); }
+Result<std::shared_ptr<Bitmap>> Renderer::CaptureFrame() {
+    return Capture(Width(), Height(), [&](Painter& p) { DrawScene(p, Width(), Height(), nullptr, true); });
+}
 
 Result<std::shared_ptr<Bitmap>> Renderer::CaptureCamera(const Camera& camera, int width, int height,
                                                         bool withCanvases) {
-    return Capture(width, height, &camera, withCanvases);
+    return Capture(width, height, [&](Painter& p) { DrawScene(p, width, height, &camera, withCanvases); });
+}
+
+Result<std::shared_ptr<Bitmap>> Renderer::CaptureCanvas(Canvas& canvas, int width, int height, Color background) {
+    return Capture(width, height, [&](Painter& p) {
+        p.Clear(background);
+        DrawCanvas(p, canvas, width, height);
+        p.Finish();
+    });
 }
 
 Status Renderer::SaveScreenshot(const std::string& pngPath) {

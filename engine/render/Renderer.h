@@ -8,6 +8,7 @@
 // an off-screen picture and read it back.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ struct SDL_Texture;
 namespace floe {
 
 class Camera;
+class Canvas;
 
 class Renderer : public EngineModule {
 public:
@@ -59,6 +61,9 @@ public:
     Result<std::shared_ptr<Bitmap>> CaptureFrame();
     // What one camera sees at width x height, with the interface canvases when asked.
     Result<std::shared_ptr<Bitmap>> CaptureCamera(const Camera& camera, int width, int height, bool withCanvases);
+    // One canvas alone (active, as it is laid out on a width x height screen) over the
+    // background, with no world: a picture made of interface parts, such as a share card.
+    Result<std::shared_ptr<Bitmap>> CaptureCanvas(Canvas& canvas, int width, int height, Color background);
 
     int Width() const;
     int Height() const;
@@ -84,7 +89,9 @@ private:
     // when null), then the canvases when asked.
     void DrawScene(Painter& painter, int width, int height, const Camera* only, bool withCanvases);
     void DrawCanvases(Painter& painter, int width, int height);
-    Result<std::shared_ptr<Bitmap>> Capture(int width, int height, const Camera* only, bool withCanvases);
+    void DrawCanvas(Painter& painter, Canvas& canvas, int width, int height);
+    // Runs `draw` into a fresh off-screen picture of the given size and reads it back.
+    Result<std::shared_ptr<Bitmap>> Capture(int width, int height, const std::function<void(Painter&)>& draw);
 
     SDL_Renderer* renderer = nullptr;  // windows
     SDL_Window* window = nullptr;

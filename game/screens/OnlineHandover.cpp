@@ -3,6 +3,7 @@
 #include "Pause.h"
 #include "StampsManager.h"
 #include "game/online/AchievementManager.h"
+#include "game/online/AnalyticsStat.h"
 #include "game/store/RoleManager.h"
 
 namespace floe {
@@ -22,7 +23,9 @@ void OnlineHandover::InitStamps(const std::vector<Http::PageModel>& pages) {
 
 void OnlineHandover::InitRoles(const std::vector<Http::Role>& roles) { RoleManager::Instance().InitRole(roles); }
 
-void OnlineHandover::SetAnalyticsUser(const std::string& /*uid*/, const std::string& /*name*/) {}
+void OnlineHandover::SetAnalyticsUser(const std::string& uid, const std::string& name) {
+    if (AnalyticsStat* analytics = AnalyticsStat::Existing()) analytics->SetUser(uid, name);
+}
 
 void OnlineHandover::SetUploading(bool uploading) {
     if (Pause* pause = Pause::Existing()) pause->SetUploadData(uploading);

@@ -14,6 +14,15 @@ bool IsBuildName(std::string_view name) {
             return false;
     return true;
 }
+
+bool IsHttpsAddress(std::string_view text) {
+    constexpr std::string_view SCHEME = "https://";
+    if (text.substr(0, SCHEME.size()) != SCHEME || text.size() == SCHEME.size() || text[SCHEME.size()] == '/')
+        return false;
+    for (char c : text)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
 }  // namespace
 
 Result<BuildConfig> BuildConfig::Load(std::string_view name) {
@@ -49,6 +58,12 @@ Result<BuildConfig> BuildConfig::Parse(std::string_view text, std::string_view n
         {"requestDebug", &BuildConfig::requestDebug},
     };
     for (const auto& [key, value] : json.items()) {
+        if (key == "ratePage") {
+            if (!value.is_string() || !IsHttpsAddress(value.get<std::string>()))
+                return Error{where + "\"ratePage\" must be an https address"};
+            config.ratePage = value.get<std::string>();
+            continue;
+        }
         if (key == "packageId" || key == "version") {
             if (!value.is_string() || value.get<std::string>().empty())
                 return Error{where + "\"" + key + "\" must be a non-empty text"};

@@ -1,6 +1,6 @@
 // The switches one build of the game is made with, read from data/build/NAME.json:
-// the distribution channel, the edition and location, request debugging, and the
-// application's package identifier and version.
+// the distribution channel, the edition and location, request debugging, the
+// application's package identifier and version, and the game's page the rate button opens.
 #pragma once
 
 #include <string>
@@ -28,10 +28,12 @@ struct BuildConfig {
     bool requestDebug = false;
     std::string packageId;
     std::string version;
+    std::string ratePage;  // https address; empty when the build has none
 
     // The build resource "build/" + name. Names are letters, digits, '-' and '_'.
     static Result<BuildConfig> Load(std::string_view name);
-    // Every member must be known and of its type; packageId and version are required.
+    // Every member must be known and of its type; packageId and version are required, and
+    // ratePage, when given, is an https address.
     static Result<BuildConfig> Parse(std::string_view text, std::string_view name);
 };
 

@@ -17,18 +17,19 @@ PrefsManager::Clock& NowSource() {
     return clock;
 }
 
-std::chrono::system_clock::time_point Now() {
-    const auto& clock = NowSource();
-    return clock ? clock() : std::chrono::system_clock::now();
+std::chrono::system_clock::time_point Now() { return PrefsManager::Now(); }
+
+std::string Formatted(std::chrono::system_clock::time_point time, const char* format, bool utc) {
+    std::time_t t = std::chrono::system_clock::to_time_t(time);
+    std::tm parts{};
+    utc ? gmtime_r(&t, &parts) : localtime_r(&t, &parts);
+    char text[32];
+    size_t n = std::strftime(text, sizeof text, format, &parts);
+    return std::string(text, n);
 }
 
 std::string LocalDate(std::chrono::system_clock::time_point time, const char* format) {
-    std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    size_t n = std::strftime(text, sizeof text, format, &local);
-    return std::string(text, n);
+    return Formatted(time, format, false);
 }
 
 SettingsStore& Store() { return SettingsStore::Shared(); }
@@ -104,8 +105,19 @@ std::optional<std::string> PrefsManager::UserKey(std::string_view base, const Ui
 
 std::string PrefsManager::VersionKey(std::string_view base) { return std::string(base) + Device::Version(); }
 std::string PrefsManager::DayKey(std::string_view base) { return std::string(base) + LocalDate(Now(), "%Y%m%d"); }
-std::string PrefsManager::ShortDate(std::chrono::system_clock::time_point time) { return LocalDate(time, "%Y-%m-%d"); }
+// The server counts share days in UTC, so the client does too: a day's reward ends at the
+// same moment on both sides, wherever the player is.
+std::string PrefsManager::ShortDate(std::chrono::system_clock::time_point time) {
+    return Formatted(time, "%Y-%m-%d", true);
+}
+std::string PrefsManager::ShareTime(std::chrono::system_clock::time_point time) {
+    return Formatted(time, "%Y-%m-%d %H:%M:%S", true);
+}
 void PrefsManager::SetClock(Clock clock) { NowSource() = std::move(clock); }
+std::chrono::system_clock::time_point PrefsManager::Now() {
+    const auto& clock = NowSource();
+    return clock ? clock() : std::chrono::system_clock::now();
+}
 
 std::string PrefsManager::LangForLocale(const SystemLocale& locale) {
     const std::string& l = locale.language;

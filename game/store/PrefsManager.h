@@ -74,10 +74,13 @@ public:
     static std::optional<std::string> UserKey(std::string_view base, const Uid& uid = std::nullopt);
     static std::string VersionKey(std::string_view base);
     static std::string DayKey(std::string_view base);  // base + local "yyyyMMdd"
-    // Local date in the form share days are kept in: "yyyy-MM-dd".
+    // The UTC date in the form share days are kept in: "yyyy-MM-dd", as the server counts them.
     static std::string ShortDate(std::chrono::system_clock::time_point time);
+    // A rewarded share's time as the server writes it: UTC "yyyy-MM-dd HH:mm:ss" (24-hour clock).
+    static std::string ShareTime(std::chrono::system_clock::time_point time);
     // Where "now" comes from (tests fix it); an empty clock is the system clock.
     static void SetClock(Clock clock);
+    static std::chrono::system_clock::time_point Now();
 
     // Language: the stored choice, else the device's, stored at once.
     static std::string GetLang();

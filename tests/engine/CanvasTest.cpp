@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/RectMask.h"
 #include "engine/render/UiRaycaster.h"
@@ -201,6 +202,30 @@ TEST_F(CanvasTest, HitTestingFindsTheTopmostTargetFirst) {
     renderer->Resize(2520, 1080);
     EXPECT_EQ(names({1260 - 200, 540}), (List{"Popup", "Back"}));
     EXPECT_EQ(names({760, 540}), (List{}));
+}
+
+TEST_F(CanvasTest, OneCanvasIsCapturedAloneOverItsBackgroundAtTheAskedSize) {
+    GameObject::Create("Camera")->AddComponent<Camera>()->background = {0, 1, 0, 1};
+    GameObject* other = MakeCanvas("Other", 5);
+    Fill(Centered(other, "Cover", {1920, 1080}), {1, 1, 0, 1});
+    GameObject* card = MakeCanvas("Card");
+    card->GetComponent<CanvasScaler>()->referenceResolution = {600, 400};
+    Fill(Centered(card, "Box", {200, 100}, {100, 0}), {0, 0, 1, 1});
+
+    auto picture = renderer->CaptureCanvas(*card->GetComponent<Canvas>(), 600, 400, {1, 1, 1, 1});
+    ASSERT_TRUE(picture.Ok()) << picture.ErrorMessage();
+    const Bitmap& b = **picture;
+    EXPECT_EQ(b.Width(), 600);
+    EXPECT_EQ(b.Height(), 400);
+    EXPECT_TRUE(Near(At(b, 400, 200), BLUE)) << At(b, 400, 200);
+    EXPECT_TRUE(Near(At(b, 50, 50), {255, 255, 255, 255})) << "neither the world nor another canvas: " << At(b, 50, 50);
+    EXPECT_EQ(At(b, 50, 50).a, 255);
+
+    card->SetActive(false);
+    auto hidden = renderer->CaptureCanvas(*card->GetComponent<Canvas>(), 600, 400, {1, 1, 1, 1});
+    ASSERT_TRUE(hidden.Ok());
+    EXPECT_TRUE(Near(At(**hidden, 400, 200), {255, 255, 255, 255})) << "a hidden canvas draws nothing";
+    EXPECT_FALSE(renderer->CaptureCanvas(*card->GetComponent<Canvas>(), 0, 400, {1, 1, 1, 1}).Ok());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "GameFixture.h"
+#include "ScopedEnvironment.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 
@@ -18,24 +19,6 @@ unsigned Mode(const fs::path& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0xFFFF;
 }
-
-// Sets environment variables for one test and puts them back afterwards.
-class Environment {
-public:
-    ~Environment() {
-        for (auto& [name, value] : saved) value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-    }
-    void Set(const std::string& name, const std::optional<std::string>& value) {
-        if (!saved.count(name)) {
-            const char* old = std::getenv(name.c_str());
-            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved;
-};
 
 class DeviceTest : public ::testing::Test {
 protected:

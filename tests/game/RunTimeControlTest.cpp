@@ -117,6 +117,11 @@ TEST(BuildConfigTest, EveryMemberIsCheckedByKindAndTheTextsAreRequired) {
         {R"({"packageId":"p","version":1})", "must be a non-empty text"},
         {R"({"packageId":"p","version":"1","tapTap":1})", "must be true or false"},
         {R"({"packageId":"p","version":"1","channel":"x"})", "unknown member"},
+        {R"({"packageId":"p","version":"1","ratePage":"https://example.org/game"})", nullptr},
+        {R"({"packageId":"p","version":"1","ratePage":"http://example.org/game"})", "an https address"},
+        {R"({"packageId":"p","version":"1","ratePage":"https://"})", "an https address"},
+        {R"({"packageId":"p","version":"1","ratePage":"https://a b"})", "an https address"},
+        {R"({"packageId":"p","version":"1","ratePage":true})", "an https address"},
         {R"([true])", "expected one object"},
         {R"({"packageId":)", "not valid JSON"},
     };
@@ -135,12 +140,18 @@ TEST(BuildConfigTest, TheShippedBuildsAreValidAndTheDefaultIsTheInternationalSto
         const char* name;
         bool requestDebug;
         std::optional<std::string> market;
-    } cases[] = {{"store", false, std::nullopt}, {"dev", true, std::nullopt}, {"taptap", false, "TapTap"}};
+        const char* packageId;
+        const char* ratePage;
+    } cases[] = {{"store", false, std::nullopt, "com.gleamtide.floe", "https://gleamtide.com/floe"},
+                 {"dev", true, std::nullopt, "com.gleamtide.floe", "https://gleamtide.com/floe"},
+                 {"taptap", false, "TapTap", "com.gleamtide.floefloe", ""}};
     for (const auto& c : cases) {
         auto build = BuildConfig::Load(c.name);
         ASSERT_TRUE(build.Ok()) << build.ErrorMessage();
         EXPECT_EQ(build->requestDebug, c.requestDebug) << c.name;
         EXPECT_EQ(RunTimeControl::ChannelMarket(*build), c.market) << c.name;
+        EXPECT_EQ(build->packageId, c.packageId) << c.name;
+        EXPECT_EQ(build->ratePage, c.ratePage) << c.name;
     }
     EXPECT_STREQ(BuildConfig::DEFAULT_NAME, "store");
     EXPECT_TRUE(BuildConfig::Load("store")->international);

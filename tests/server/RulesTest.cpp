@@ -1,5 +1,6 @@
 // The award, share, stage, version, country, name and run rules.
 #include "ServerConfig.h"
+#include "UtcTime.h"
 #include "rules/CountryRules.h"
 #include "rules/NameRules.h"
 #include "rules/RunRules.h"
@@ -9,6 +10,11 @@
 #include "rules/VersionRules.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 
 namespace floe {
 
@@ -78,6 +84,22 @@ TEST(ShareRules, RewardOnceEachUtcDay) {
     EXPECT_FALSE(ShareRules::QualifiesForReward("guide", "100"));
     EXPECT_FALSE(ShareRules::QualifiesForReward("10", "99"));
     EXPECT_EQ(ShareRules::UtcDayStart(86400 * 3 + 5), 86400 * 3);
+}
+
+// The client compares the share day with the UTC date too, so the server's day must not follow
+// the zone the server happens to run in.
+TEST(ShareRules, TheShareDayAndItsTextAreUtcWhateverTheServersZone) {
+    const char* was = std::getenv("TZ");
+    const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+    ::setenv("TZ", "XST-14", 1);  // fourteen hours ahead: local midnight came long before
+    ::tzset();
+    const std::int64_t lateEvening = 1714606200;  // 2024-05-01 23:30:00 UTC
+    EXPECT_EQ(UtcTime::Date(lateEvening), "2024-05-01");
+    EXPECT_EQ(UtcTime::DateTime(lateEvening), "2024-05-01 23:30:00") << "24-hour clock";
+    EXPECT_FALSE(ShareRules::RewardDue(lateEvening, lateEvening + 1799)) << "still 1 May in UTC";
+    EXPECT_TRUE(ShareRules::RewardDue(lateEvening, lateEvening + 1800)) << "UTC midnight starts the next day";
+    saved ? ::setenv("TZ", saved->c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(StageGoals, ParseAndCurrentStage) {

@@ -120,7 +120,7 @@ TEST_F(HeadlessSignInTest, EveryRequestCarriesTheBuildOfThisLaunch) {
         ASSERT_FALSE(requests.empty()) << "the development build logs every request: " << Log();
         for (const std::string& request : requests) {
             EXPECT_NE(request.find("gameVr=1.0.0-dev"), std::string::npos) << request;
-            EXPECT_NE(request.find("packageName=org.floe.game"), std::string::npos) << request;
+            EXPECT_NE(request.find("packageName=com.gleamtide.floe"), std::string::npos) << request;
             EXPECT_NE(request.find("market=GooglePlay"), std::string::npos) << "not the last launch's: " << request;
         }
     }
