@@ -17,12 +17,13 @@ bool IsObjectKey(const std::string& key) {
     return false;
 }
 
-GameObject* TopOf(GameObject& object) {
+}  // namespace
+
+GameObject* SceneBuilder::TopOf(GameObject& object) const {
     GameObject* top = &object;
-    while (top->Parent()) top = top->Parent();
+    while (top->Parent() && !templateTops.contains(top)) top = top->Parent();
     return top;
 }
-}  // namespace
 
 SceneBuilder::SceneBuilder(std::string file, std::shared_ptr<const nlohmann::json> document, Scene& scene)
     : file(std::move(file)), document(std::move(document)), scene(scene) {}
@@ -133,6 +134,8 @@ void SceneBuilder::Build(const Pending& item) {
         roots.push_back(object);
     }
     object->SetSourceData(std::make_shared<GameObject::Source>(GameObject::Source{doc, node, file}));
+    // A template is a file of its own: "~" in it means its top, wherever it is placed.
+    if (doc != item.document) templateTops.insert(object);
     if (keepIt && !item.parent) keep.push_back(object);
 
     // Transform and activity use the same codecs as component fields.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,8 @@ private:
     const nlohmann::json* ExpandTemplate(const nlohmann::json& node, std::shared_ptr<const nlohmann::json>& document,
                                          const std::string& where);
     bool AlreadyKept(const std::string& name) const;
+    // The top of the file `object` was written in: the scene's root, or a placed template's.
+    GameObject* TopOf(GameObject& object) const;
     static size_t CountObjects(const nlohmann::json& node);
 
     std::string file;
@@ -57,6 +60,7 @@ private:
     std::vector<FieldReader::Deferred> deferred;
     std::vector<std::string> errors;
     std::vector<GameObject*> keep;
+    std::unordered_set<const GameObject*> templateTops;
     size_t built = 0, total = 0;
 
     friend class SceneManager;

@@ -1,5 +1,7 @@
 #include "GainStampUI.h"
 
+#include "RatingManager.h"
+
 #include <string>
 #include <vector>
 
@@ -110,7 +112,13 @@ void GainStampUI::SendStampToCard() {
     rayFade = calls.Repeat(
         RAY_FADE_INTERVAL, RAY_FADE_INTERVAL, [this] { FadeRay(); }, this);
     calls.Delay(
-        SEND_TIME, [this] { ResetReveal(); }, this);
+        SEND_TIME,
+        [this] {
+            if (RatingManager* rating = RatingManager::Instance())
+                rating->Rating(REVEAL_RATING_PROGRESS, REVEAL_RATING_DELAY);
+            ResetReveal();
+        },
+        this);
 }
 
 void GainStampUI::FadeRay() {

@@ -22,10 +22,12 @@ class GameObject;
 class GainStampUI : public SingleInstance<GainStampUI> {
 public:
     static constexpr const char* INSTANCE_NAME = "GainStampUI";
-    static constexpr float FIRST_TAP_DELAY = 1.0f;  // from showing to the first tap allowed
-    static constexpr float ICE_BREAK_TIME = 0.55f;  // from the ice breaking to the stamp
-    static constexpr float SHINE_DELAY = 0.35f;     // from the stamp to its ray and star shine
-    static constexpr float SEND_TIME = 1.1f;        // from the second tap to the reset
+    static constexpr float FIRST_TAP_DELAY = 1.0f;        // from showing to the first tap allowed
+    static constexpr float ICE_BREAK_TIME = 0.55f;        // from the ice breaking to the stamp
+    static constexpr float SHINE_DELAY = 0.35f;           // from the stamp to its ray and star shine
+    static constexpr float SEND_TIME = 1.1f;              // from the second tap to the reset
+    static constexpr float REVEAL_RATING_PROGRESS = 100;  // a won stamp asks as a full result does
+    static constexpr float REVEAL_RATING_DELAY = 0.5f;
     static constexpr float RAY_FADE_INTERVAL = 0.01f;
     static constexpr float RAY_FADE_STEP = 0.01f;  // alpha taken off each interval
     static constexpr Vec3 STAMP_REST_POSITION{0.2f, 0, -1};

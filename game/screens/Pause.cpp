@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "OverLay.h"
+#include "RatingManager.h"
+#include "Share.h"
+#include "StampPictures.h"
+#include "StampsManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
@@ -180,11 +184,13 @@ void Pause::SetCaptions() {
 
 void Pause::Start() {
     ApplyDataPositions();
-    if (const Http::StampModel* stamp = StampByNumber(PrefsManager::GetStampIndex())) SetStamp(*stamp, false);
+    if (const Http::StampModel* stamp = StampsManager::Instance().GetStampModel(PrefsManager::GetStampIndex()))
+        SetStamp(*stamp, false);
 }
 
 void Pause::ApplyDataPositions() {
     std::array<float, 5> x = DataPositionX(PrefsManager::GetLang());
+    if (Share* share = Share::Existing()) share->SetPosition(std::span<const float>(x.data(), 4));
     for (size_t i = 0; i < values.size(); ++i) {
         UiRect* rect = values[i] ? values[i]->Object().GetComponent<UiRect>() : nullptr;
         if (!rect) continue;
@@ -213,7 +219,9 @@ void Pause::GameOver(bool isSuccess) {
         PrefsManager::SetGuideFirst(1);
         RunTimeControl::Instance()->SetGuide(false);
     }
-    Show(nameRow, !PrefsManager::CanRename());
+    bool named = !PrefsManager::CanRename();
+    Show(nameRow, named);
+    if (Share* share = Share::Existing()) share->NameActive(named);
 }
 
 void Pause::ShowResult(float progress) {
@@ -248,6 +256,7 @@ void Pause::ShowResult(float progress) {
     PlayClip(Child(buttons, "Share"), "ShareCenter");
     RandomCard();
     ShowNumbers();
+    shownProgress = progress;
 
     bool cleared = progress == 100;
     bool last = LevelManager::CenterIndex() + 1 == LevelManager::LEVEL_NUM;
@@ -257,6 +266,7 @@ void Pause::ShowResult(float progress) {
 
     const auto& level = LevelManager::Instance().LevelJsonName();
     levelName = guide ? AppData::GUIDE : level.value_or("");
+    ShareCard(progress);
 
     returnBtn = true;
     if (PlatformPool* pool = PlatformPool::Existing()) pool->ResetPieces();
@@ -285,8 +295,24 @@ void Pause::RandomCard() {
     if (card && size_t(index) < cards.size()) card->SetPicture(cards[size_t(index)]);
     const std::vector<int>& slogans = DicCard().at(cardNumber);
     sloganNumber = slogans[size_t(Random::Range(0, int(slogans.size())))];
-    if (slogan) slogan->SetText(LanguageConfig::Entry(Language::Instance()->GetLanguageConfig().slogan, sloganNumber));
-    if (slogan) slogan->lineSpacing = LineSpaceing()[size_t(sloganNumber - 1)];
+    if (slogan) {
+        slogan->SetText(LanguageConfig::Entry(Language::Instance()->GetLanguageConfig().slogan, sloganNumber));
+        slogan->lineSpacing = LineSpaceing()[size_t(sloganNumber - 1)];
+    }
+    if (Share* share = Share::Existing(); share && card && slogan)
+        share->SetCardAndSlogan(*card, *slogan, cardNumber, sloganNumber);
+}
+
+void Pause::ShareCard(float progress) {
+    Share* share = Share::Existing();
+    if (!share) return;
+    int64_t gained = 0;
+    if (Energy* energy = Energy::Existing()) gained = energy->GainNumber();
+    int position = 0;
+    if (Distance* distance = Distance::Existing()) position = distance->Number();
+    auto textOf = [](Text* t) { return t ? t->GetText() : std::string(); };
+    share->SetData(textOf(values[1]), textOf(values[2]), textOf(values[3]), gained, position, progress, levelName);
+    share->CaptureCamera();
 }
 
 std::string Pause::GainedText(bool withExtra) const {
@@ -304,14 +330,19 @@ void Pause::ShowNumbers(bool forceExtra) {
     if (values[4]) values[4]->SetText(std::to_string(int(currProgress)) + "%");
 }
 
-void Pause::ShowEnergyExtra() { ShowNumbers(true); }
+void Pause::ShowEnergyExtra() {
+    ShowNumbers(true);
+    ShareCard(shownProgress);
+}
 
 void Pause::SetEnergyExtra(int energy) {
     energyExtra += energy;
     if (energy > 0 && showing) ShowEnergyExtra();
 }
 
-void Pause::Rating(float /*progress*/, float /*delay*/) {}
+void Pause::Rating(float progress, float delay) {
+    if (RatingManager* rating = RatingManager::Instance()) rating->Rating(progress, delay);
+}
 
 // ---- the upload ----
 
@@ -464,7 +495,7 @@ void Pause::ShowShareDialog(bool facebook) {
 void Pause::ShareBtn() {
     std::string typed = shareInput ? shareInput->GetText() : "";
     HideShareDialog();
-    Log::Info("share text: " + typed);
+    if (Share* share = Share::Existing()) share->DialogShare(typed);
 }
 
 void Pause::HideShareDialog() {
@@ -480,17 +511,14 @@ void Pause::ShareBtnAnimaRestart() { PlayClip(Child(buttons, "Share"), "ShareCen
 
 // ---- stamps ----
 
-const Http::StampModel* Pause::StampByNumber(int number) {
-    for (const Http::PageModel& page : AppData::Instance().pageModels)
-        for (const Http::StampModel& stamp : page.stamps)
-            if (stamp.number == number) return &stamp;
-    return nullptr;
-}
-
-void Pause::SetStamp(const Http::StampModel& stamp, bool /*capture*/) {
-    if (stampImageBg) stampImageBg->SetPicture("Stamps/stamp_bg" + std::to_string(stamp.modeNumber));
-    if (stampImage) stampImage->SetPicture("Stamps/" + std::to_string(stamp.number));
-    if (stampName) stampName->SetText(StampCaption(stamp.number));
+void Pause::SetStamp(const Http::StampModel& stamp, bool capture) {
+    const std::string background = StampPictures::SmallBackground(stamp.modeNumber);
+    const std::string picture = StampPictures::Small(stamp.number);
+    const std::string caption = StampCaption(stamp.number);
+    if (stampImageBg) stampImageBg->SetPicture(background);
+    if (stampImage) stampImage->SetPicture(picture);
+    if (stampName) stampName->SetText(caption);
+    if (Share* share = Share::Existing()) share->SetStamp(background, picture, caption, capture);
 }
 
 void Pause::SetStampImage(const Http::StampModel* stampModel) {
@@ -512,17 +540,13 @@ void Pause::ShowIce() {
     GameObject* reveal = Child(background, "Stamp");
     if (!reveal) return;
     const Http::StampModel* stamp = gainStamp ? &*gainStamp : nullptr;
-    if (!stamp)
-        for (const Http::PageModel& page : AppData::Instance().pageModels)
-            if (!page.stamps.empty()) {
-                stamp = &page.stamps.front();
-                break;
-            }
+    const auto& pages = AppData::Instance().pageModels;
+    if (!stamp && !pages.empty() && !pages.front().stamps.empty()) stamp = &pages.front().stamps.front();
     if (stamp) {
         GameObject* shown = reveal->FindChild("Show/Stamp");
-        if (Image* image = ChildOf<Image>(shown, "Image")) image->SetPicture("Stamps/" + std::to_string(stamp->number));
+        if (Image* image = ChildOf<Image>(shown, "Image")) image->SetPicture(StampPictures::Small(stamp->number));
         if (Image* backing = ChildOf<Image>(shown, "ImageBG"))
-            backing->SetPicture("Stamps/stamp_bg" + std::to_string(stamp->modeNumber));
+            backing->SetPicture(StampPictures::SmallBackground(stamp->modeNumber));
     }
     reveal->SetActive(true);
 }

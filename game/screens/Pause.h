@@ -125,8 +125,9 @@ private:
     void RandomCard();
     void ShowNumbers(bool forceExtra = false);
     std::string GainedText(bool withExtra) const;
-    static const Http::StampModel* StampByNumber(int number);
     void ShowEnergyExtra();
+    // Hands the card's numbers to the share card and has it drawn.
+    void ShareCard(float progress);
     void PlayIdleClips();
     void SetStamp(const Http::StampModel& stamp, bool capture);
     void ShowIce();
@@ -141,6 +142,7 @@ private:
     int energyExtra = 0;
     float currProgress = 0;
     float waitingProgress = 0;  // a result held back by the upload, untruncated
+    float shownProgress = 0;    // the progress of the result on show, untruncated
     std::string levelName;
     bool guide = false;
     int cardNumber = 0;

@@ -1,5 +1,8 @@
 #include "Share.h"
 
+#include "StampsManager.h"
+#include "game/online/AchievementManager.h"
+
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -307,6 +310,8 @@ void Share::CallBack(const Http::ShareResult& result) {
     else
         Log::Warning("share reply's world-wide energy \"" + reply.energyGlobal +
                      "\" is not a number; kept the stored one");
+    StampsManager::Instance().UpdateStamps(reply.stamps);
+    AchievementManager::Instance().StarAchievements(reply.energyTotal);
 }
 
 }  // namespace floe

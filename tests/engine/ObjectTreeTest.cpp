@@ -63,6 +63,10 @@ TEST_F(ObjectTreeTest, ReferencesResolveAcrossTheFileAndInsideTemplates) {
     ASSERT_NE(placed, nullptr);
     EXPECT_FLOAT_EQ(placed->GetTransform().localPosition.x, 3.0f);
     EXPECT_EQ(placed->GetComponent<Recorder>()->target, placed->FindChild("Glow"));
+    // "~" in a template is the template's top, also when it is placed below another object.
+    GameObject* inner = world->Object().FindChild("Inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->ChildComponent<Recorder>("Glow/Spark")->target, inner);
 }
 
 TEST_F(ObjectTreeTest, TemplateCopiesAreIndependentAndWakeUnderTheirParent) {
