@@ -59,6 +59,8 @@ Status WriteReplacing(const std::filesystem::path& file, const std::vector<uint8
         if (!out.flush()) return Error{"cannot write " + partial.string()};
     }
     std::error_code ec;
+    // Like every file of the data folder, the card is the player's alone.
+    std::filesystem::permissions(partial, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     std::filesystem::rename(partial, file, ec);
     if (ec) return Error{"cannot replace " + file.string() + ": " + ec.message()};
     return {};

@@ -146,6 +146,8 @@ TEST_F(ShareTest, TheCardIsCapturedToAPngOfItsOwnSizeThatShowsTheCard) {
     const fs::path file = temp.path / "data" / Share::CAPTURE_FILE;
     ASSERT_EQ(share->CapturePath(), file);
     EXPECT_TRUE(log.Contains("截屏了一张照片: " + file.string()));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+        << "the player's alone, as the rest of the data folder";
     EXPECT_FALSE(GameObject::FindPath("CanvasCapture")->ActiveSelf()) << "hidden again";
     EXPECT_FALSE(share->Object().ActiveSelf());
 

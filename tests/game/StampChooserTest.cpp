@@ -97,7 +97,7 @@ TEST_F(StampChooserTest, TheCloseButtonHidesTheChooser) {
 TEST_F(StampChooserTest, TheDetailViewShowsACollectedStampLargeWithItsCode) {
     ASSERT_TRUE(Open({1, 2, 9}));
     EXPECT_FALSE(Detail()->ActiveSelf());
-    Slot(1)->GetComponent<StampItem>()->Click();
+    Slot(1)->FindChild("Detail")->GetComponent<Button>()->Click();  // the slot's own detail button
     ASSERT_TRUE(Detail()->ActiveSelf());
     EXPECT_TRUE(Shown(Detail(), "Image1/Stamp/TextCode"));
     EXPECT_TRUE(Shown(Detail(), "Image1/Stamp/TextTime"));
