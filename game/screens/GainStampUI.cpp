@@ -1,5 +1,7 @@
 #include "GainStampUI.h"
 
+#include "ScreenParts.h"
+
 #include "RatingManager.h"
 
 #include <string>
@@ -34,10 +36,6 @@ Armature* LoadSkeletal(GameObject* host, const std::string& name) {
     return armature->Load("Skeletal/" + name + "/" + name + "_ske") ? armature : nullptr;
 }
 
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void GainStampUI::Load(FieldReader& fields) { fields.Read("BG", BG); }
@@ -56,7 +54,7 @@ void GainStampUI::Awake() {
 }
 
 void GainStampUI::OnEnable() {
-    SetActive(BG, true);
+    ScreenParts::Show(BG, true);
     Engine::Current().Calls().Delay(
         FIRST_TAP_DELAY, [this] { isClickIce = true; }, this);
 }
@@ -73,10 +71,10 @@ void GainStampUI::Update() {
 }
 
 void GainStampUI::BreakIce() {
-    SetActive(stampIceObj, true);
+    ScreenParts::Show(stampIceObj, true);
     if (iceBreak) iceBreak->Play(ICE_BREAK_CLIP, 1);
-    SetActive(ice, false);
-    SetActive(lightShine, false);
+    ScreenParts::Show(ice, false);
+    ScreenParts::Show(lightShine, false);
     Engine::Current().Calls().Delay(
         ICE_BREAK_TIME, [this] { ShowStamp(); }, this);
 }
@@ -94,12 +92,12 @@ void GainStampUI::ShowStamp() {
 }
 
 void GainStampUI::StartRay() {
-    SetActive(stampRayObj, true);
+    ScreenParts::Show(stampRayObj, true);
     if (Armature* ray = LoadSkeletal(stampRayObj, RAY_CLIP)) ray->Play(RAY_CLIP, 0);
 }
 
 void GainStampUI::StartStarShine() {
-    SetActive(starShineObj, true);
+    ScreenParts::Show(starShineObj, true);
     if (Armature* shine = LoadSkeletal(starShineObj, STAR_SHINE_CLIP)) shine->Play(STAR_SHINE_CLIP, 1);
     if (AudioManager* audio = AudioManager::Existing()) audio->PlayWithType(AUDIOCLIP_STAMP, AUDIOTYPE_EFFECT, 0);
 }
@@ -141,17 +139,17 @@ void GainStampUI::ResetReveal() {
     rayFade = 0;
     isClickIce = false;
     isClickStamp = false;
-    SetActive(BG, false);
-    SetActive(stampRayObj, false);
-    SetActive(ice, true);
-    SetActive(lightShine, true);
+    ScreenParts::Show(BG, false);
+    ScreenParts::Show(stampRayObj, false);
+    ScreenParts::Show(ice, true);
+    ScreenParts::Show(lightShine, true);
     if (stamp) {
         stamp->GetTransform().localPosition = STAMP_REST_POSITION;
         stamp->GetTransform().localRotation = STAMP_REST_ROTATION;
     }
     Object().SetActive(false);
     if (iceBreak) iceBreak->GoToTime(ICE_BREAK_CLIP, 0);
-    SetActive(stampIceObj, false);
+    ScreenParts::Show(stampIceObj, false);
     if (Pause* result = Pause::Existing()) result->SetStampImage(nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "OverLay.h"
 #include "RatingManager.h"
+#include "ScreenParts.h"
 #include "Share.h"
 #include "StampPictures.h"
 #include "StampsManager.h"
@@ -34,25 +35,12 @@
 
 namespace floe {
 
+using namespace ScreenParts;
+
 namespace {
 
 constexpr const char* VALUE_PATHS[5] = {"Name/Text", "Gain/Text", "Accumulate/Text", "Global/Text", "Progress/Text"};
 constexpr const char* SIGNATURE = "——FLOE";
-
-GameObject* Child(GameObject* parent, const char* path) { return parent ? parent->FindChild(path) : nullptr; }
-
-template <class T>
-T* ChildOf(GameObject* parent, const char* path) {
-    return parent ? parent->ChildComponent<T>(path) : nullptr;
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(GameObject* parent, const char* path, const std::string& value) {
-    if (Text* text = ChildOf<Text>(parent, path)) text->SetText(value);
-}
 
 // Plays a clip of the object's animation from its start.
 void PlayClip(GameObject* object, std::string_view clip = {}) {

@@ -1,5 +1,7 @@
 #include "RatingManager.h"
 
+#include "ScreenParts.h"
+
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -15,6 +17,8 @@
 #include "game/text/Language.h"
 
 namespace floe {
+
+using ScreenParts::SetText;
 namespace {
 
 SettingsStore& Store() { return SettingsStore::Shared(); }
@@ -22,10 +26,6 @@ SettingsStore& Store() { return SettingsStore::Shared(); }
 void Put(const std::string& key, int value) {
     Status stored = Store().SetInt(key, value);
     if (!stored) Log::Error("cannot store " + key + ": " + stored.ErrorMessage());
-}
-
-void SetText(GameObject* parent, const char* path, const std::string& value) {
-    if (Text* text = parent ? parent->ChildComponent<Text>(path) : nullptr) text->SetText(value);
 }
 
 }  // namespace

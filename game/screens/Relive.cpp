@@ -1,5 +1,7 @@
 #include "Relive.h"
 
+#include "ScreenParts.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,14 +11,8 @@
 #include "game/text/Language.h"
 
 namespace floe {
-namespace {
 
-void SetText(GameObject* parent, const char* path, const std::string& value) {
-    if (Text* text = parent ? parent->ChildComponent<Text>(path) : nullptr) text->SetText(value);
-}
-
-}  // namespace
-
+using ScreenParts::SetText;
 void Relive::Awake() {
     ReliveLink::Register(this, this);
     panel = Object().FindChild("Relive");

@@ -1,5 +1,7 @@
 #include "Share.h"
 
+#include "ScreenParts.h"
+
 #include "StampsManager.h"
 #include "game/online/AchievementManager.h"
 
@@ -30,6 +32,8 @@
 #include "game/text/Language.h"
 
 namespace floe {
+
+using ScreenParts::SetText;
 namespace {
 
 constexpr const char* CARD_CANVAS = "CanvasCapture";
@@ -39,10 +43,6 @@ constexpr const char* FULL_PERCENT = "100";
 constexpr const char* FACEBOOK_PENDING = "3";
 constexpr const char* CHINA_BACKGROUND = "Pictures/Result/card_bg_cn";
 constexpr const char* SIGNATURE = "——FLOE";
-
-void SetText(GameObject* parent, const char* path, const std::string& value) {
-    if (Text* text = parent ? parent->ChildComponent<Text>(path) : nullptr) text->SetText(value);
-}
 
 void MoveX(Text* text, float x) {
     if (!text) return;
