@@ -9,10 +9,12 @@
 #include "StampSceneFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiRect.h"
 #include "game/audio/AudioManager.h"
 #include "game/screens/GainStampUI.h"
 
@@ -155,6 +157,26 @@ TEST_F(StampRevealTest, EachTapCountsOnlyOnceItsMomentHasCome) {
     EXPECT_EQ(PrefsManager::GetStampIndex(), 3);
     Tap();
     EXPECT_FALSE(Ui().isClickIce || Ui().isClickStamp) << "hidden, it takes no taps";
+}
+
+// The second tap flies the stamp onto the share card's stamp, shrunk to about its size.
+TEST_F(StampRevealTest, TheSentStampLandsOnTheCardsStamp) {
+    ASSERT_TRUE(LoadWithPages(StampPages()));
+    StampsManager::Instance().UpdateStamps({WonStamp(1, 1)});
+    Result().ShowResult(50);
+    ASSERT_GE(FramesUntil([&] { return Ui().isClickIce; }, 3 * FRAMES_PER_SECOND), 0);
+    Tap();
+    ASSERT_GE(FramesUntil([&] { return Ui().isClickStamp; }, FRAMES_PER_SECOND), 0);
+    Tap();
+    Step(int(0.95f * FRAMES_PER_SECOND) - 2);  // landed at 0.9 s; set back at 1.1 s
+    ASSERT_TRUE(Shown(Part("Show/Stamp")));
+    auto* card = GameObject::FindPath("Canvas/Pause/PauseView/ShareContent/Bg/Stamp")->GetComponent<UiRect>();
+    auto* stamp = Part("Show/Stamp")->GetComponent<UiRect>();
+    Vec2 landed = stamp->LocalToScreen({0, 0}), target = card->LocalToScreen({0, 0});
+    const float perPixel = float(Screen::Height()) / 1080;
+    EXPECT_NEAR(landed.x, target.x, 8 * perPixel);
+    EXPECT_NEAR(landed.y, target.y, 8 * perPixel);
+    EXPECT_NEAR(stamp->Size().x * stamp->GetTransform().localScale.x, card->Size().x, 10);
 }
 
 // The ray fades by 0.01 of alpha a step (one a frame) after the second tap, and the fade ends
