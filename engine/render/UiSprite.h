@@ -1,7 +1,8 @@
 // An interface picture at its own size (one canvas unit per picture pixel, times the object's
 // scale), centred on its object's position, with no rectangle of its own: what an armature
 // builds its parts as inside a canvas, so they move, turn and scale like world sprites.
-// It does not catch the pointer.
+// It starts with raycastTarget off: the rectangle a hit would be tested against is its
+// parent's, not its picture's.
 #pragma once
 
 #include <string>
