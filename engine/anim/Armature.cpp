@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PictureSpace.h"
 #include "engine/core/Visual.h"
 
 namespace floe {
@@ -16,6 +18,48 @@ namespace {
 std::string& PartTypeName() {
     static std::string name = Armature::DEFAULT_PART_TYPE;
     return name;
+}
+
+const PictureSpace* SpaceAbove(const GameObject& host) {
+    for (const GameObject* o = &host; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (const auto* space = dynamic_cast<const PictureSpace*>(c.get())) return space;
+    return nullptr;
+}
+
+struct BuildStep {
+    size_t part;
+    bool picture;  // the part's picture, else its joint
+};
+
+// Each joint comes before its picture and sub-parts. The world sorts pictures by depth, so the
+// list order stands there; a space that draws in scene order gets every part's picture and
+// sub-parts made in draw order (lower first; a part's own picture before an equal sub-part).
+std::vector<BuildStep> BuildSteps(const Skeleton& skeleton, bool inDrawOrder) {
+    const auto& parts = skeleton.parts;
+    std::vector<BuildStep> steps;
+    if (!inDrawOrder) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            steps.push_back({i, false});
+            steps.push_back({i, true});
+        }
+        return steps;
+    }
+    std::function<void(int)> below = [&](int parent) {
+        std::vector<BuildStep> items;
+        if (parent >= 0) items.push_back({size_t(parent), true});
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].parent == parent) items.push_back({i, false});
+        std::stable_sort(items.begin(), items.end(), [&](const BuildStep& a, const BuildStep& b) {
+            return parts[a.part].order < parts[b.part].order;
+        });
+        for (const BuildStep& item : items) {
+            steps.push_back(item);
+            if (!item.picture) below(int(item.part));
+        }
+    };
+    below(-1);
+    return steps;
 }
 }  // namespace
 
@@ -29,7 +73,12 @@ Status Armature::Load(std::string_view resourcePath, std::optional<float> scale)
         Log::Error(where + loaded.ErrorMessage());
         return Error{loaded.ErrorMessage()};
     }
-    float s = scale.value_or((*loaded)->scale);
+    const PictureSpace* space = SpaceAbove(Object());
+    const std::string partType = space ? space->PictureType() : PartType();
+    const float pixelsPerUnit = space ? space->PicturePixelsPerUnit() : PICTURE_PIXELS_PER_UNIT;
+    // The skeleton's own scale is for the world; elsewhere it keeps the parts' size against
+    // their pictures.
+    float s = scale.value_or((*loaded)->scale * PICTURE_PIXELS_PER_UNIT / pixelsPerUnit);
     if (!std::isfinite(s) || s <= 0) {
         char shown[32];
         std::snprintf(shown, sizeof shown, "%g", double(s));
@@ -44,28 +93,31 @@ Status Armature::Load(std::string_view resourcePath, std::optional<float> scale)
     root->GetTransform().localScale = {s, s, 1};
     rootMark = root->AddComponent<ArmatureRoot>();
 
-    std::vector<GameObject*> joints;
+    std::vector<GameObject*> joints(skeleton->parts.size(), nullptr);
     bool reported = false;
-    for (const Skeleton::Part& part : skeleton->parts) {
-        Transform* parent = part.parent < 0 ? &root->GetTransform() : &joints[size_t(part.parent)]->GetTransform();
-        GameObject* joint = GameObject::Create(part.name, parent);
-        Transform& t = joint->GetTransform();
-        t.localPosition = {part.position.x, part.position.y, 0};
-        t.localRotation = part.rotation;
-        t.localScale = {part.scale.x, part.scale.y, 1};
-        joints.push_back(joint);
+    for (const BuildStep& step : BuildSteps(*skeleton, space != nullptr)) {
+        const Skeleton::Part& part = skeleton->parts[step.part];
+        if (!step.picture) {
+            Transform* parent = part.parent < 0 ? &root->GetTransform() : &joints[size_t(part.parent)]->GetTransform();
+            GameObject* joint = GameObject::Create(part.name, parent);
+            Transform& t = joint->GetTransform();
+            t.localPosition = {part.position.x, part.position.y, 0};
+            t.localRotation = part.rotation;
+            t.localScale = {part.scale.x, part.scale.y, 1};
+            joints[step.part] = joint;
+            continue;
+        }
         if (part.picture.empty()) continue;
-
-        GameObject* picture = GameObject::Create(Skeleton::PICTURE_CHILD, &t);
+        GameObject* picture = GameObject::Create(Skeleton::PICTURE_CHILD, &joints[step.part]->GetTransform());
         Transform& p = picture->GetTransform();
         p.localPosition = {part.pictureOffset.x, part.pictureOffset.y, -float(part.order) * ORDER_DEPTH_STEP};
-        p.localScale = {PICTURE_PIXELS_PER_UNIT, PICTURE_PIXELS_PER_UNIT, 1};
+        p.localScale = {pixelsPerUnit, pixelsPerUnit, 1};
         picture->SetActive(part.visible);
-        auto component = ComponentRegistry::Global().Create(PartType());
+        auto component = ComponentRegistry::Global().Create(partType);
         auto* visual = dynamic_cast<Visual*>(component.get());
         if (!visual) {
             if (!reported)
-                Log::Error(where + "no component type \"" + PartType() + "\" with a picture is registered; \"" +
+                Log::Error(where + "no component type \"" + partType + "\" with a picture is registered; \"" +
                            skeleton->source + "\" is built without pictures");
             reported = true;
             continue;

@@ -4,7 +4,8 @@
 // number of times or for ever, forwards or backwards, or holds them at a time or progress.
 //
 // Part pictures are components of the type named by PartType() ("Sprite" unless changed),
-// made through the global component registry and given their picture through Visual.
+// made through the global component registry and given their picture through Visual. Under a
+// PictureSpace (a canvas) they are of its type instead (interface pictures), made in draw order.
 //
 // Scene fields: "skeleton" (resource path), "scale" (optional), "play" (a clip to start
 // when the object starts), "playTimes" (for "play"; the clip's own count when absent).
@@ -37,8 +38,9 @@ public:
     static void SetPartType(std::string typeName);
     static const std::string& PartType();
 
-    // Builds the armature (replacing one built before). scale: world units per data unit;
-    // the skeleton's own "scale" when absent.
+    // Builds the armature (replacing one built before). scale: host units per data unit;
+    // when absent the skeleton's own "scale", which is for the world (in a canvas: times 100,
+    // so 0.01 shows the pictures at their own size there too).
     Status Load(std::string_view resourcePath, std::optional<float> scale = {});
     bool IsLoaded() const { return skeleton != nullptr; }
     const std::string& ArmatureName() const;

@@ -9,6 +9,7 @@
 #include "SpriteRenderer.h"
 #include "Text.h"
 #include "UiRect.h"
+#include "UiSprite.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace floe {
@@ -24,6 +25,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<RectMask>("RectMask");
     registry.Register<Image>("Image");
     registry.Register<Text>("Text");
+    registry.Register<UiSprite>("UiSprite");
 }
 
 }  // namespace floe

@@ -47,8 +47,7 @@ void GainStampUI::Awake() {
     stampRayObj = Object().FindChild("Show/Stamp/StampRay");
     starShineObj = Object().FindChild("Show/StarShine");
     stampClips = stamp ? stamp->GetComponent<Animation>() : nullptr;
-    obj = GameObject::Find(BACKGROUND);
-    stampIceObj = obj ? obj->FindChild("IceBreak") : nullptr;
+    stampIceObj = Object().FindChild("Show/IceBreak");
     iceBreak = LoadSkeletal(stampIceObj, ICE_BREAK_CLIP);
     if (iceBreak) iceBreak->GoToTime(ICE_BREAK_CLIP, 0);
 }

@@ -5,8 +5,10 @@
 // hides itself, set back for the next stamp, and the card takes the won stamp.
 //
 // Scene data: {"type": "GainStampUI", "BG": {"ref": "./BG"}}, the parts "Show/Ice",
-// "Show/Light", "Show/Stamp" (with "StampRay" and the clips "StampMoveAnimation" and
-// "StampMoveToAnimation") and "Show/StarShine" under its object, and "IceBreak" beside it.
+// "Show/IceBreak" (the breaking ice, where the ice is), "Show/Light", "Show/Stamp" (with
+// "StampRay" and the clips "StampMoveAnimation" and "StampMoveToAnimation") and
+// "Show/StarShine" under its object. The three skeletal animations are built inside its
+// canvas, at their pictures' own size.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -32,7 +34,6 @@ public:
     static constexpr float RAY_FADE_STEP = 0.01f;  // alpha taken off each interval
     static constexpr Vec3 STAMP_REST_POSITION{0.2f, 0, -1};
     static constexpr float STAMP_REST_ROTATION = -16;  // degrees
-    static constexpr const char* BACKGROUND = "BackGround";
 
     void Load(FieldReader& fields) override;
     void Awake() override;
@@ -58,7 +59,6 @@ private:
     GameObject* stamp = nullptr;
     GameObject* stampRayObj = nullptr;
     GameObject* starShineObj = nullptr;
-    GameObject* obj = nullptr;
     GameObject* stampIceObj = nullptr;
     Animation* stampClips = nullptr;
     Armature* iceBreak = nullptr;

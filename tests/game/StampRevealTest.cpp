@@ -3,11 +3,18 @@
 // stamp, and the won stamp is on the share card.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "StampSceneFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiRect.h"
 #include "game/audio/AudioManager.h"
 #include "game/screens/GainStampUI.h"
 
@@ -21,7 +28,7 @@ protected:
     GameObject* Reveal() { return GameObject::FindPath("Main Camera/BackGround/Stamp"); }
     GameObject* Part(const char* path) { return Reveal()->FindChild(path); }
     bool Shown(GameObject* o) { return o && o->ActiveInHierarchy(); }
-    GameObject* IceBreak() { return GameObject::FindPath("Main Camera/BackGround/IceBreak"); }
+    GameObject* IceBreak() { return GameObject::FindPath("Main Camera/BackGround/Stamp/Show/IceBreak"); }
     GainStampUI& Ui() { return *Reveal()->GetComponent<GainStampUI>(); }
     // Steps until `done` holds; the number of frames it took, or -1.
     int FramesUntil(const std::function<bool()>& done, int most) {
@@ -33,7 +40,42 @@ protected:
     }
     // A press (seen in its frame) and its release: two frames.
     void Tap() { session->Tap(Key::RIGHT); }
+    std::shared_ptr<Bitmap> Shot() {
+        auto frame = session->GetRenderer()->CaptureFrame();
+        EXPECT_TRUE(frame.Ok()) << (frame.Ok() ? "" : frame.ErrorMessage());
+        return frame.Ok() ? *frame : nullptr;
+    }
 };
+
+// The ice's break starts as the block it replaces, in the reveal's canvas over the result
+// panel: in its first frames the shards and the frozen stamp cover the ice's 560x600 place.
+TEST_F(StampRevealTest, TheBreakingIceStartsWhereAndAsTheIceWas) {
+    ASSERT_TRUE(LoadWithPages(StampPages()));
+    StampsManager::Instance().UpdateStamps({WonStamp(1, 1)});
+    Result().ShowResult(50);
+    ASSERT_GE(FramesUntil([&] { return Ui().isClickIce; }, 3 * FRAMES_PER_SECOND), 0);
+    Part("Show/Light")->SetActive(false);  // the break hides the light; compare the ice alone
+    auto ice = Shot();
+    Tap();
+    ASSERT_FALSE(Shown(Part("Show/Ice")));
+    auto breaking = Shot();
+    ASSERT_TRUE(ice && breaking);
+
+    // A grid over the block (reference pixels from the centre, a third of that on screen).
+    const float perPixel = float(ice->Height()) / 1080;
+    double difference = 0;
+    int samples = 0;
+    for (float x = -270; x <= 270; x += 30)
+        for (float y = -290; y <= 290; y += 29) {
+            int sx = int(ice->Width() / 2 + x * perPixel), sy = int(ice->Height() / 2 - y * perPixel);
+            Rgba8 a = ice->Pixel(sx, sy), b = breaking->Pixel(sx, sy);
+            difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            ++samples;
+        }
+    // Behind the canvas or at the skeleton's own 420 px it differs by 150 to 200 a sample; the
+    // shards' seams and first cracks by about 15.
+    EXPECT_LT(difference / samples, 40) << "the break does not take the ice's place";
+}
 
 TEST_F(StampRevealTest, TwoWonStampsRevealOnlyTheFirstAndItEndsOnTheCard) {
     ASSERT_TRUE(LoadWithPages(StampPages({5})));
@@ -115,6 +157,26 @@ TEST_F(StampRevealTest, EachTapCountsOnlyOnceItsMomentHasCome) {
     EXPECT_EQ(PrefsManager::GetStampIndex(), 3);
     Tap();
     EXPECT_FALSE(Ui().isClickIce || Ui().isClickStamp) << "hidden, it takes no taps";
+}
+
+// The second tap flies the stamp onto the share card's stamp, shrunk to about its size.
+TEST_F(StampRevealTest, TheSentStampLandsOnTheCardsStamp) {
+    ASSERT_TRUE(LoadWithPages(StampPages()));
+    StampsManager::Instance().UpdateStamps({WonStamp(1, 1)});
+    Result().ShowResult(50);
+    ASSERT_GE(FramesUntil([&] { return Ui().isClickIce; }, 3 * FRAMES_PER_SECOND), 0);
+    Tap();
+    ASSERT_GE(FramesUntil([&] { return Ui().isClickStamp; }, FRAMES_PER_SECOND), 0);
+    Tap();
+    Step(int(0.95f * FRAMES_PER_SECOND) - 2);  // landed at 0.9 s; set back at 1.1 s
+    ASSERT_TRUE(Shown(Part("Show/Stamp")));
+    auto* card = GameObject::FindPath("Canvas/Pause/PauseView/ShareContent/Bg/Stamp")->GetComponent<UiRect>();
+    auto* stamp = Part("Show/Stamp")->GetComponent<UiRect>();
+    Vec2 landed = stamp->LocalToScreen({0, 0}), target = card->LocalToScreen({0, 0});
+    const float perPixel = float(Screen::Height()) / 1080;
+    EXPECT_NEAR(landed.x, target.x, 8 * perPixel);
+    EXPECT_NEAR(landed.y, target.y, 8 * perPixel);
+    EXPECT_NEAR(stamp->Size().x * stamp->GetTransform().localScale.x, card->Size().x, 10);
 }
 
 // The ray fades by 0.01 of alpha a step (one a frame) after the second tap, and the fade ends

@@ -1,5 +1,5 @@
 // The game scene with the stamp templates put where the scene file takes them: the reveal
-// "Result/Stamp" and "Result/IceBreak" under "BackGround", the chooser "Result/Stamps" in
+// "Result/Stamp" under "BackGround", the chooser "Result/Stamps" in
 // place of the result screen's "Stamps". The scene is the shipped one, edited in a resource
 // folder of the test's own whose every other entry is the shipped data.
 #pragma once
@@ -43,7 +43,6 @@ protected:
         nlohmann::json scene = nlohmann::json::parse(ReadWholeFile(shipped / "scenes" / "Main-unlimited.json"));
         nlohmann::json* background = ChildNamed(*RootNamed(scene, "Main Camera"), "BackGround");
         (*background)["children"].push_back({{"name", "Stamp"}, {"prefab", "Result/Stamp"}});
-        (*background)["children"].push_back({{"name", "IceBreak"}, {"prefab", "Result/IceBreak"}});
         *ChildNamed(*ChildNamed(*RootNamed(scene, "Canvas"), "Pause"), "Stamps") = {{"name", "Stamps"},
                                                                                     {"prefab", "Result/Stamps"}};
         WriteFile(root / "scenes" / "Main-unlimited.json", scene.dump(1));
