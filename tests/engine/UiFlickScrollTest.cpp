@@ -117,8 +117,8 @@ TEST_F(UiFlickScrollTest, AWheelNotchOverTheViewStepsItAndElsewhereDoesNothing) 
     } cases[] = {
         {{960, 540}, {0, -2}, -700 - 2 * FlickScroll::WHEEL_STEP},  // towards the player: on
         {{960, 540}, {0, 1}, -700 + FlickScroll::WHEEL_STEP},
-        {{960, 540}, {0, 20}, 0},         // kept to the bounds
-        {{960, 900}, {0, -1}, -700},      // off the view
+        {{960, 540}, {0, 20}, 0},                              // kept to the bounds
+        {{960, 900}, {0, -1}, -700},                           // off the view
         {{960, 540}, {1, 0}, -700 - FlickScroll::WHEEL_STEP},  // a sideways wheel to the right
     };
     for (const Case& c : cases) {
