@@ -131,8 +131,8 @@ void FlickScroll::LateUpdate() {
     if (dragging) {
         Vec2 at = t->AnchoredPosition();
         for (int a = 0; a < 2; ++a)
-            At(at, a) = SmoothDamp(At(at, a), At(followPosition, a), At(followVelocity, a), FOLLOW_TIME,
-                                   FOLLOW_TOP_SPEED, dt);
+            At(at, a) =
+                SmoothDamp(At(at, a), At(followPosition, a), At(followVelocity, a), FOLLOW_TIME, FOLLOW_TOP_SPEED, dt);
         t->SetAnchoredPosition(at);
     } else if (std::fabs(glideSpeed) > GLIDE_STOP) {
         glideSpeed *= glideFactor;

@@ -47,7 +47,8 @@ GameObject* MenuGroup::List() const {
 
 GameObject* MenuGroup::Template() const {
     UiRect* container = grid.Get();
-    return container && !container->Object().Children().empty() ? container->Object().Children().front().get() : nullptr;
+    return container && !container->Object().Children().empty() ? container->Object().Children().front().get()
+                                                                : nullptr;
 }
 
 void MenuGroup::SetEntryText(GameObject& entry, const std::string& text) {

@@ -36,7 +36,8 @@ protected:
         for (size_t i = 1; i < views.size(); ++i) {
             if (std::stoi(views[i]->Name()) != std::stoi(views[i - 1]->Name()) + 1)
                 return "views " + views[i - 1]->Name() + " and " + views[i]->Name() + " side by side";
-            if (std::fabs(ScreenX(*views[i]) - ScreenX(*views[i - 1]) - 100) > 0.01f) return "uneven at " + views[i]->Name();
+            if (std::fabs(ScreenX(*views[i]) - ScreenX(*views[i - 1]) - 100) > 0.01f)
+                return "uneven at " + views[i]->Name();
         }
         if (views.front() != list->Items()[size_t(list->One())]) return "One is not the leftmost view";
         if (views.back() != list->Items()[size_t(list->Last())]) return "Last is not the rightmost view";
