@@ -30,10 +30,13 @@
 #include "game/online/RunUpload.h"
 #include "game/online/StatManager.h"
 #include "game/screens/AchievementsView.h"
+#include "game/screens/DragScroll.h"
 #include "game/screens/FrontPage.h"
 #include "game/screens/GainStampUI.h"
 #include "game/screens/GameServiceViews.h"
 #include "game/screens/LeaderboardsView.h"
+#include "game/screens/LoopScrollView.h"
+#include "game/screens/MenuGroup.h"
 #include "game/screens/OnlineHandover.h"
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
@@ -137,6 +140,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AchievementsView>("AchievementsView");
     registry.Register<LeaderboardsView>("LeaderboardsView");
     UiActions::Register<ServiceView>("ServiceView", "Close", &ServiceView::Close);
+    registry.Register<DragScroll>("DragScroll");
+    registry.Register<LoopScrollView>("LoopScrollView");
+    registry.Register<MenuGroup>("MenuGroup");
 }
 
 }  // namespace floe

@@ -229,6 +229,15 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
                         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                             input.MouseUp(ToScreen(window, e.button.x, e.button.y));
                         break;
+                    case SDL_MOUSEWHEEL:
+                        if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                            int x = 0, y = 0;
+                            SDL_GetMouseState(&x, &y);
+                            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                            input.MouseWheel(ToScreen(window, x, y),
+                                             {float(e.wheel.x) * flip, float(e.wheel.y) * flip});
+                        }
+                        break;
                     case SDL_FINGERDOWN:
                     case SDL_FINGERMOTION:
                     case SDL_FINGERUP: {

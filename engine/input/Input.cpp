@@ -30,6 +30,8 @@ Vec2 Input::PointerPosition() { return active ? active->pointer : Vec2{}; }
 bool Input::KeyDown(Key key) { return active && active->pressed[size_t(key)]; }
 bool Input::KeyHeld(Key key) { return active && active->held[size_t(key)]; }
 const std::string& Input::TypedText() { return active ? active->typed : EMPTY; }
+Vec2 Input::WheelNotches() { return active ? active->wheel : Vec2{}; }
+Vec2 Input::WheelPosition() { return active ? active->wheelAt : Vec2{}; }
 
 std::vector<Vec2> Input::KeyTouchPositions(Key key) {
     float w = float(Screen::Width()), h = float(Screen::Height());
@@ -45,15 +47,16 @@ std::vector<Vec2> Input::KeyTouchPositions(Key key) {
     }
 }
 
-void Input::FingerDown(int id, Vec2 s) { queue.push_back({Event::Kind::FINGER_DOWN, id, s, Key::COUNT, {}}); }
-void Input::FingerMove(int id, Vec2 s) { queue.push_back({Event::Kind::FINGER_MOVE, id, s, Key::COUNT, {}}); }
-void Input::FingerUp(int id, Vec2 s) { queue.push_back({Event::Kind::FINGER_UP, id, s, Key::COUNT, {}}); }
+void Input::FingerDown(int id, Vec2 s) { queue.push_back({Event::Kind::FINGER_DOWN, id, s, Key::COUNT, {}, {}}); }
+void Input::FingerMove(int id, Vec2 s) { queue.push_back({Event::Kind::FINGER_MOVE, id, s, Key::COUNT, {}, {}}); }
+void Input::FingerUp(int id, Vec2 s) { queue.push_back({Event::Kind::FINGER_UP, id, s, Key::COUNT, {}, {}}); }
 void Input::MouseDown(Vec2 s) { FingerDown(MOUSE_FINGER, s); }
 void Input::MouseMove(Vec2 s) { FingerMove(MOUSE_FINGER, s); }
 void Input::MouseUp(Vec2 s) { FingerUp(MOUSE_FINGER, s); }
-void Input::KeyPress(Key key) { queue.push_back({Event::Kind::KEY_DOWN, 0, {}, key, {}}); }
-void Input::KeyRelease(Key key) { queue.push_back({Event::Kind::KEY_UP, 0, {}, key, {}}); }
-void Input::TypeText(const std::string& text) { queue.push_back({Event::Kind::TEXT, 0, {}, Key::COUNT, text}); }
+void Input::MouseWheel(Vec2 s, Vec2 notches) { queue.push_back({Event::Kind::WHEEL, 0, s, Key::COUNT, {}, notches}); }
+void Input::KeyPress(Key key) { queue.push_back({Event::Kind::KEY_DOWN, 0, {}, key, {}, {}}); }
+void Input::KeyRelease(Key key) { queue.push_back({Event::Kind::KEY_UP, 0, {}, key, {}, {}}); }
+void Input::TypeText(const std::string& text) { queue.push_back({Event::Kind::TEXT, 0, {}, Key::COUNT, text, {}}); }
 
 void Input::Begin(int id, Vec2 position) {
     auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
@@ -105,6 +108,10 @@ void Input::Apply(const Event& e) {
             break;
         }
         case Event::Kind::TEXT: typed += e.text; break;
+        case Event::Kind::WHEEL:
+            wheel = wheel + e.notches;
+            wheelAt = e.position;
+            break;
     }
 }
 
@@ -116,6 +123,7 @@ void Input::BeforeUpdate() {
     pressed.fill(false);
     pointerDown = pointerUp = false;
     typed.clear();
+    wheel = {0, 0};
     for (const Event& e : queue) Apply(e);
     queue.clear();
 }

@@ -1,6 +1,7 @@
 // What the player is touching this frame. Touches are the model: a touch screen gives them,
 // the mouse gives one, and keys give synthetic ones (Right/D the right half, Left/A the left
-// half, Space/Down two at once); a held key is one held touch. Escape is the back key.
+// half, Space/Down two at once); a held key is one held touch. Escape is the back key. The
+// mouse wheel is reported apart from the touches, as notches this frame.
 #pragma once
 
 #include <array>
@@ -30,6 +31,10 @@ public:
     static bool BackPressed() { return KeyDown(Key::ESCAPE); }
     // Text typed this frame (for text fields).
     static const std::string& TypedText();
+    // Mouse wheel notches turned this frame (y > 0: away from the player), and where the
+    // pointer was when they came; no touch is made.
+    static Vec2 WheelNotches();
+    static Vec2 WheelPosition();
     static bool multiTouchEnabled;
 
     // ---- raw events, in window order; applied at the start of the next frame ----
@@ -39,6 +44,7 @@ public:
     void MouseDown(Vec2 screen);
     void MouseMove(Vec2 screen);
     void MouseUp(Vec2 screen);
+    void MouseWheel(Vec2 screen, Vec2 notches);
     void KeyPress(Key key);
     void KeyRelease(Key key);
     void TypeText(const std::string& text);
@@ -50,11 +56,12 @@ public:
 
 private:
     struct Event {
-        enum class Kind { FINGER_DOWN, FINGER_MOVE, FINGER_UP, KEY_DOWN, KEY_UP, TEXT } kind;
+        enum class Kind { FINGER_DOWN, FINGER_MOVE, FINGER_UP, KEY_DOWN, KEY_UP, TEXT, WHEEL } kind;
         int id = 0;
         Vec2 position;
         Key key = Key::COUNT;
         std::string text;
+        Vec2 notches;
     };
     void Apply(const Event& e);
     void Begin(int id, Vec2 position);
@@ -70,6 +77,7 @@ private:
     bool pointerDown = false, pointerUp = false, mouseHeld = false;
     Vec2 pointer;
     std::string typed;
+    Vec2 wheel, wheelAt;
 };
 
 }  // namespace floe

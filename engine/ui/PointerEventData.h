@@ -13,6 +13,7 @@ struct PointerEventData {
     Vec2 position;       // where the pointer is now
     Vec2 pressPosition;  // where it went down
     Vec2 delta;          // moved since the last event of this pointer
+    Vec2 scrollDelta;    // wheel notches, for a scroll event
     bool dragging = false;
     GameObject* hitObject = nullptr;    // the topmost element under the pointer now, or null
     GameObject* pressObject = nullptr;  // the topmost element under it when it went down

@@ -7,6 +7,7 @@
 #include "PointerClickHandler.h"
 #include "PointerHoverHandler.h"
 #include "PointerPressHandler.h"
+#include "ScrollHandler.h"
 #include "SelectHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -89,6 +90,7 @@ void PointerEvents::BeforeUpdate() {
             pointers.erase(it);
         }
     }
+    Wheel();
     // Fingers gone without an end (input reset): their gestures are cancelled.
     for (auto it = pointers.begin(); it != pointers.end();) {
         if (seen.count(it->first)) {
@@ -98,6 +100,16 @@ void PointerEvents::BeforeUpdate() {
         if (!it->second.ignored) Release(it->first, it->second, it->second.position, true);
         it = pointers.erase(it);
     }
+}
+
+void PointerEvents::Wheel() {
+    Vec2 notches = Input::WheelNotches();
+    if (notches.x == 0 && notches.y == 0) return;
+    PointerEventData e;
+    e.position = e.pressPosition = Input::WheelPosition();
+    e.scrollDelta = notches;
+    e.hitObject = TopAt(e.position);
+    Send<ScrollHandler>(Nearest<ScrollHandler>(e.hitObject), [&](ScrollHandler& h) { h.OnScroll(e); });
 }
 
 void PointerEvents::Press(int id, Pointer& p, Vec2 position) {

@@ -9,7 +9,8 @@
 // of the gesture: PointerPressHandler (down, and up when lifted), PointerClickHandler (up
 // over the same handler, no drag), DragHandler (told of the press, begins after
 // DRAG_THRESHOLD pixels; a drag cancels the click) and SelectHandler (the press selects it; a press elsewhere
-// deselects). PointerHoverHandler objects along the chain under a held pointer are told of enter and exit. Every
+// deselects). The mouse wheel goes to the nearest ScrollHandler above the element under the
+// pointer. PointerHoverHandler objects along the chain under a held pointer are told of enter and exit. Every
 // enabled component on the chosen object that implements the interface is told.
 #pragma once
 
@@ -57,6 +58,7 @@ private:
     void Press(int id, Pointer& p, Vec2 position);
     GameObject* Move(int id, Pointer& p, Vec2 position);
     void Release(int id, Pointer& p, Vec2 position, bool canceled);
+    void Wheel();
     void Hover(Pointer& p, GameObject* top, const PointerEventData& e);
     PointerEventData EventFor(int id, const Pointer& p, Vec2 delta, GameObject* hit) const;
 

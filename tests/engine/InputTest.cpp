@@ -93,6 +93,18 @@ TEST_F(InputTest, MouseIsOneTouchAndAQuickClickIsStillSeen) {
     EXPECT_EQ(Input::PointerPosition(), (Vec2{30, 40}));
 }
 
+TEST_F(InputTest, WheelNotchesAddUpForOneFrameAndMakeNoTouch) {
+    input.MouseWheel({300, 400}, {0, 1});
+    input.MouseWheel({310, 400}, {0, 2});
+    Step();
+    EXPECT_EQ(Input::WheelNotches(), (Vec2{0, 3}));
+    EXPECT_EQ(Input::WheelPosition(), (Vec2{310, 400})) << "where the last notch came";
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::PointerDown());
+    Step();
+    EXPECT_EQ(Input::WheelNotches(), (Vec2{0, 0})) << "a turn is reported for its frame only";
+}
+
 TEST_F(InputTest, SecondFingerJoinsWithoutANewPrimaryPress) {
     input.FingerDown(1, {300, 500});
     Step();
