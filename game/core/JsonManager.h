@@ -1,6 +1,7 @@
 // The level reader: picks the level file to play, parses it once, and turns it into the grid
 // of platform records on every call, choosing the stars to show and placing the columns.
 // A bad file gives an error result naming the file and its first fault; nothing is built.
+// It also holds the country list and the names by code.
 // Made on first use; lives for the whole launch.
 #pragma once
 
