@@ -152,4 +152,26 @@ PlatGrid JsonManager::BuildGrid(JsonLevel& level, int starsTimes, Vec2 offset, i
     return grid;
 }
 
+Result<const floe::CountryList*> JsonManager::CountryList() {
+    if (!countryList) {
+        countryList = floe::CountryList::Load();
+        if (!*countryList) Log::Error(countryList->ErrorMessage());
+    }
+    if (!*countryList) return countryList->Fault();
+    return &countryList->Value();
+}
+
+std::string JsonManager::GetCountryNameByCode(std::string_view code) {
+    if (code.empty()) return {};
+    if (!countryNames) {
+        countryNames.emplace();
+        bool china = RunTimeControl::Instance()->build.isLocationChina;
+        if (auto list = CountryList())
+            for (const auto& country : (*list)->countrylist)
+                countryNames->emplace(country.code, china ? country.cn_name : country.name);
+    }
+    auto it = countryNames->find(code);
+    return it == countryNames->end() ? std::string() : it->second;
+}
+
 }  // namespace floe

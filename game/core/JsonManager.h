@@ -1,14 +1,17 @@
 // The level reader: picks the level file to play, parses it once, and turns it into the grid
 // of platform records on every call, choosing the stars to show and placing the columns.
 // A bad file gives an error result naming the file and its first fault; nothing is built.
+// It also holds the country list and the names by code.
 // Made on first use; lives for the whole launch.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "CountryList.h"
 #include "JsonLevel.h"
 #include "PlatInfo.h"
 #include "common/Result.h"
@@ -59,6 +62,13 @@ public:
     // The test play's music, from before the "#" of the edited file; the scene manager takes it.
     const std::string& TestMusicName() const { return testMusicName; }
 
+    // The country list, read on first use; a bad file is logged then and gives its error on
+    // every call.
+    Result<const floe::CountryList*> CountryList();
+    // The country's name, Chinese in the China location, else English; empty for an empty or
+    // unlisted code. Codes match as written in the list. The map is made on the first call.
+    std::string GetCountryNameByCode(std::string_view code);
+
     float offsetX = 0;
     float offsetY = 0;
 
@@ -73,6 +83,8 @@ private:
     std::vector<int> starsList;
     std::string testMusicName;
     std::string levelFile;
+    std::optional<Result<floe::CountryList>> countryList;
+    std::optional<std::map<std::string, std::string, std::less<>>> countryNames;
 };
 
 }  // namespace floe

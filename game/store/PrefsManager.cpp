@@ -6,6 +6,7 @@
 #include "AppData.h"
 #include "PrefsExtend.h"
 #include "RecordJson.h"
+#include "common/AsciiCase.h"
 #include "engine/core/Log.h"
 #include "engine/device/SettingsStore.h"
 
@@ -86,13 +87,6 @@ std::vector<T> GetList(std::string_view key) {
             Log::Warning("skipped an unreadable item of " + std::string(key));
     }
     return records;
-}
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return upper;
 }
 
 }  // namespace
@@ -232,13 +226,13 @@ bool PrefsManager::GetGuideFirst(const Uid& uid) {
 }
 
 void PrefsManager::SetCountryCode(std::string_view code, const Uid& uid) {
-    if (auto key = SetterKey(COUNTRY_CODE, uid, "SetCountryCode")) PutText(*key, Upper(code));
+    if (auto key = SetterKey(COUNTRY_CODE, uid, "SetCountryCode")) PutText(*key, AsciiUpper(code));
 }
 
 std::optional<std::string> PrefsManager::GetCountryCode() {
     auto key = UserKey(COUNTRY_CODE);
     if (!key) return std::nullopt;
-    return Upper(Store().GetString(*key, ""));
+    return AsciiUpper(Store().GetString(*key, ""));
 }
 
 void PrefsManager::SetLastShare(const Uid& uid, const std::optional<std::string>& date) {
