@@ -1,5 +1,7 @@
 #include "HttpCommon.h"
 
+#include "common/AsciiCase.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -60,11 +62,7 @@ HttpFields HttpCommon::RequestParams(HttpFields dic) const {
     fields.Set("time", TimeStamp::TimeStampString());
     if (!fields.Has("countryCode") && AppData::Instance().ISLogin()) {
         auto code = PrefsManager::GetCountryCode();
-        if (code && !code->empty()) {
-            std::string upper = *code;
-            for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-            fields.Set("countryCode", upper);
-        }
+        if (code && !code->empty()) fields.Set("countryCode", AsciiUpper(*code));
     }
     fields.Set(std::string(RequestSigner::SIGNATURE_FIELD),
                RequestSigner::Signature(fields.Sorted(), OnlineSettings::Current().signingKey));

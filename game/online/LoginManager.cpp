@@ -1,5 +1,7 @@
 #include "LoginManager.h"
 
+#include "common/AsciiCase.h"
+
 #include <cctype>
 
 #include "BaseInfoRequest.h"
@@ -85,11 +87,7 @@ void LoginManager::SetOauthInfo(std::string name, std::string id, std::string ty
 
 void LoginManager::SetCountryCode(const std::string& code) {
     countryCode = code;
-    if (AppData::Instance().ISLogin()) {
-        std::string upper = code;
-        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-        PrefsManager::SetCountryCode(upper);
-    }
+    if (AppData::Instance().ISLogin()) PrefsManager::SetCountryCode(AsciiUpper(code));
     if (BaseInfoRequest* account = BaseInfoRequest::Existing()) {
         account->SignOauth(displayName.value_or(""), oauthId, oauthType, accessToken, countryCode);
         return;

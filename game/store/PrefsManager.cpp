@@ -18,8 +18,6 @@ PrefsManager::Clock& NowSource() {
     return clock;
 }
 
-std::chrono::system_clock::time_point Now() { return PrefsManager::Now(); }
-
 std::string Formatted(std::chrono::system_clock::time_point time, const char* format, bool utc) {
     std::time_t t = std::chrono::system_clock::to_time_t(time);
     std::tm parts{};
