@@ -23,6 +23,8 @@ public:
     virtual void GameOver(bool success) = 0;
     // Shows the result with the run's progress in percent.
     virtual void ShowResult(float progress) = 0;
+    // The result was asked for: shown, or held back until the run's upload ends.
+    virtual bool ResultAsked() const { return Paused(); }
 
 private:
     static LinkSlot<RunLink>& Slot() {

@@ -1,5 +1,7 @@
 #include "RunReport.h"
 
+#include "RunLink.h"
+
 #include "Distance.h"
 #include "Energy.h"
 #include "Hero.h"
@@ -10,7 +12,10 @@ namespace floe {
 
 bool RunReport::RunEnded() {
     Hero* hero = Hero::Existing();
-    return hero && hero->IsGameOver();
+    if (!hero || !hero->IsGameOver()) return false;
+    // A run ends on its result: only then is the level's progress saved and reported.
+    RunLink* result = RunLink::Current();
+    return !result || result->ResultAsked();
 }
 
 nlohmann::json RunReport::Json() const {

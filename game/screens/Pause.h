@@ -70,6 +70,7 @@ public:
 
     // ---- what the run and its services call ----
     bool Paused() const override { return paused; }
+    bool ResultAsked() const override { return paused || buttonType == BUTTON_SHOWRESULT; }
     void GameOver(bool isSuccess) override;
     void ShowResult(float progress) override;
     void SetEnergyExtra(int energy);

@@ -131,12 +131,16 @@ TEST_F(HeadlessRunTest, TheSignInReportShowsTheAchievementsAndScoresTheRunsUploa
     ASSERT_EQ(achievements.size(), GameServiceKeys::Achievements().size()) << achievements;
     for (const auto& achievement : achievements) {
         const std::string key = achievement.value("key", "");
-        const bool band =
-            key == "achievement_10_ice_cubes" || (key == "achievement_100_ice_cubes" && Energy(run) >= 100);
-        EXPECT_EQ(achievement.value("reached", !band), band) << key;
+        // The crystal bands from the upload; the level's own from the result, which saved it at 100 %.
+        const bool reached = key == "achievement_10_ice_cubes" ||
+                             (key == "achievement_100_ice_cubes" && Energy(run) >= 100) ||
+                             key == "achievement_inspiring_pianoeasy";
+        EXPECT_EQ(achievement.value("reached", !reached), reached) << key;
     }
     EXPECT_EQ(report["leaderboards"][GameServiceKeys::LEADERBOARD_ICE_CUBE],
               (nlohmann::json{{"score", Energy(run)}, {"rank", 1}}));
+    EXPECT_EQ(report["leaderboards"][GameServiceKeys::LEADERBOARD_ATTEMPT].value("score", -1), 1)
+        << "the result's save reports the attempt";
     for (const char* board : GameServiceKeys::LEADERBOARDS)
         EXPECT_TRUE(report["leaderboards"][board].contains("rank")) << board << ": " << report["leaderboards"];
 }
