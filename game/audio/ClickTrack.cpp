@@ -18,7 +18,8 @@ void AddClick(std::vector<float>& samples, int sampleRate, double at, double pit
     const size_t count = size_t(CLICK_SECONDS * sampleRate);
     for (size_t i = 0; i < count && first + i < samples.size(); ++i) {
         const double t = double(i) / sampleRate;
-        samples[first + i] += LOUDNESS * float(std::exp(-DECAY_PER_SECOND * t) * std::sin(2 * std::numbers::pi * pitch * t));
+        samples[first + i] +=
+            LOUDNESS * float(std::exp(-DECAY_PER_SECOND * t) * std::sin(2 * std::numbers::pi * pitch * t));
     }
 }
 

@@ -11,7 +11,8 @@ std::optional<double> LagBehindNearestBeat(double tap, const std::vector<double>
     auto after = std::lower_bound(beats.begin(), beats.end(), tap);
     std::optional<double> best;
     if (after != beats.end()) best = tap - *after;
-    if (after != beats.begin() && (!best || std::fabs(tap - *(after - 1)) < std::fabs(*best))) best = tap - *(after - 1);
+    if (after != beats.begin() && (!best || std::fabs(tap - *(after - 1)) < std::fabs(*best)))
+        best = tap - *(after - 1);
     if (best && std::fabs(*best) > reach) return std::nullopt;
     return best;
 }

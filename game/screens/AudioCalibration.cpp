@@ -110,7 +110,8 @@ void AudioCalibration::Finish() {
         return;
     }
     measured = result;
-    const std::string clamped = result.outcome == OffsetCalibration::Outcome::CLAMPED ? texts.calibration_clamped + " " : "";
+    const std::string clamped =
+        result.outcome == OffsetCalibration::Outcome::CLAMPED ? texts.calibration_clamped + " " : "";
     ShowOffset(result.offset, clamped + texts.calibration_saved);
 }
 

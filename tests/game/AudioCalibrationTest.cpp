@@ -186,7 +186,8 @@ TEST_F(AudioCalibrationTest, ThePanelDrawsItsTextsButtonsAndMarker) {
         TapAt(ClickTrack::BeatTime(n) + FRAME);
     for (int guard = 0; guard < 45 * 2 && calibration->Running(); ++guard) session->Step();
     ASSERT_TRUE(calibration->Measured());
-    EXPECT_EQ(Shown("Panel/Result"), "+" + std::to_string(std::lround(FRAME * 1000)) + " ms\n" + Texts().calibration_saved)
+    EXPECT_EQ(Shown("Panel/Result"),
+              "+" + std::to_string(std::lround(FRAME * 1000)) + " ms\n" + Texts().calibration_saved)
         << "one frame late, to the millisecond";
 
     auto file = std::filesystem::temp_directory_path() / ("floe-calibration-" + std::to_string(::getpid()) + ".png");
@@ -225,6 +226,17 @@ TEST_F(AudioCalibrationTest, TheEnvironmentsOffsetHoldsOverTheStoredOne) {
         EXPECT_EQ(StoredOutputOffset::Apply(launch.GetAudio()), c.applied);
         EXPECT_DOUBLE_EQ(launch.GetAudio().Settings().outputOffset, c.offset);
     }
+}
+
+// On a sound device (SDL's dummy driver) the handed-over offset is the one the clock applies.
+TEST_F(AudioCalibrationTest, OnADeviceTheStoredOffsetIsApplied) {
+    env.Set("SDL_AUDIODRIVER", "dummy");
+    PrefsManager::SetAudioOutputOffset(0.085);
+    AudioModule device(AudioSettings{}.WithEnvironment());
+    ASSERT_TRUE(device.Realtime()) << device.Describe();
+    EXPECT_EQ(device.OutputOffset(), 0.0);
+    EXPECT_TRUE(StoredOutputOffset::Apply(device));
+    EXPECT_DOUBLE_EQ(device.OutputOffset(), 0.085);
 }
 
 }  // namespace
