@@ -112,7 +112,7 @@ TEST_F(AudioCalibrationTest, TapsSixtyMillisecondsLateBecomeTheStoredAndAppliedO
     EXPECT_NEAR(result.offset, 0.06, 0.015);
     EXPECT_NE(Shown("Panel/Result").find(" ms"), std::string::npos);
     EXPECT_NE(Shown("Panel/Result").find(Texts().calibration_saved), std::string::npos);
-    EXPECT_FALSE(PrefsManager::GetAudioOutputOffset() > 0) << "nothing stored before Done";
+    EXPECT_FALSE(Store().HasKey(PrefsManager::AUDIO_OUTPUT_OFFSET_MS)) << "nothing stored before Done";
 
     Press("Panel/Done");
     EXPECT_NEAR(PrefsManager::GetAudioOutputOffset(), result.offset, 0.0005);
