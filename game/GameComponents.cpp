@@ -30,6 +30,7 @@
 #include "game/online/RunUpload.h"
 #include "game/online/StatManager.h"
 #include "game/screens/AchievementsView.h"
+#include "game/screens/AudioCalibration.h"
 #include "game/screens/DragScroll.h"
 #include "game/screens/FrontPage.h"
 #include "game/screens/GainStampUI.h"
@@ -133,6 +134,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<VersionUpdate>("VersionUpdate");
     UiActions::Register<VersionUpdate>("VersionUpdate", "Cancel", &VersionUpdate::Cancel);
     UiActions::Register<VersionUpdate>("VersionUpdate", "Ensure", &VersionUpdate::Ensure);
+    registry.Register<AudioCalibration>("AudioCalibration");
+    UiActions::Register<AudioCalibration>("AudioCalibration", "Start", &AudioCalibration::Begin);
+    UiActions::Register<AudioCalibration>("AudioCalibration", "Done", &AudioCalibration::Done);
+    UiActions::Register<AudioCalibration>("AudioCalibration", "Cancel", &AudioCalibration::Cancel);
     UiActions::Register<StampItem>("StampItem", "ClickOnResult", &StampItem::ClickOnResult);
     UiActions::Register<StampItem>("StampItem", "Click", &StampItem::Click);
     UiActions::Register<StampDetail>("StampDetail", "DetailStampClose", &StampDetail::DetailStampClose);

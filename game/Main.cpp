@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "game/GameComponents.h"
 #include "game/GameOptions.h"
+#include "game/audio/StoredOutputOffset.h"
 #include "game/core/HeadlessRun.h"
 #include "game/core/ReportFile.h"
 #include "game/core/RunReport.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
                                    ": no such language (en, zh-cn, zh-tw, th, id, vn, tr, pt, es)"};
             floe::PrefsManager::SetLang(options.language);
         }
+        // The player's calibrated output offset, unless FLOE_AUDIO_OFFSET_MS set one for this launch.
+        floe::StoredOutputOffset::Apply(session.GetAudio());
         // The game server: the options, else the data folder's server.json; never built in.
         floe::Status online = floe::OnlineSettings::Configure(options.Get("server"), options.Get("signing-key-file"),
                                                               options.Get("ca-file"));

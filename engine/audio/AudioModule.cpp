@@ -56,6 +56,7 @@ bool AudioModule::Realtime() const { return output->Realtime(); }
 std::string AudioModule::Describe() const { return output->Describe(); }
 MusicClock& AudioModule::Clock() { return mixer->Clock(); }
 void AudioModule::SetOutputOffset(double seconds) {
+    settings.outputOffset = seconds;
     // The silent output has no latency to make up for: its positions stay those of game time.
     if (output->Realtime()) mixer->Clock().SetOffset(seconds);
 }

@@ -36,7 +36,10 @@ public:
     // The silent output, or nullptr while a device plays.
     NullAudioOutput* SilentOutput() const { return silent; }
 
-    // The device's smoothed playback clock and its latency offset (seconds; device output only).
+    // What the module was opened with; outputOffset follows SetOutputOffset.
+    const AudioSettings& Settings() const { return settings; }
+    // The device's smoothed playback clock and its latency offset (seconds). The offset asked
+    // for is kept in Settings() either way; OutputOffset() is the one applied (0 when silent).
     MusicClock& Clock();
     void SetOutputOffset(double seconds);
     double OutputOffset() const;

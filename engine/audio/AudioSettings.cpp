@@ -26,7 +26,10 @@ std::optional<double> Number(const char* name, double low, double high) {
 
 AudioSettings AudioSettings::WithEnvironment() const {
     AudioSettings s = *this;
-    if (auto v = Number("FLOE_AUDIO_OFFSET_MS", -500, 500)) s.outputOffset = *v / 1000.0;
+    if (auto v = Number("FLOE_AUDIO_OFFSET_MS", -500, 500)) {
+        s.outputOffset = *v / 1000.0;
+        s.offsetFromEnvironment = true;
+    }
     if (auto v = Number("FLOE_AUDIO_BUFFER", 64, 8192)) s.bufferFrames = int(*v);
     if (auto v = Number("FLOE_AUDIO_RATE", 8000, 192000)) s.sampleRate = int(*v);
     if (auto v = Number("FLOE_MUSIC_FOLLOW", 0, 1)) s.followMusic = *v != 0;

@@ -16,6 +16,8 @@ struct AudioSettings {
     int bufferFrames = 512;  // about 12 ms at 44.1 kHz
     // Output latency the device does not report (seconds): shifts the heard position later.
     double outputOffset = 0;
+    // FLOE_AUDIO_OFFSET_MS set outputOffset: a stored calibration must not replace it.
+    bool offsetFromEnvironment = false;
     // Device output: game time follows the run's music (MusicFollower).
     bool followMusic = true;
     // Silent output only: the mix is written here as Ogg Vorbis when the module closes.

@@ -1,6 +1,7 @@
 #include "PrefsManager.h"
 
 #include <charconv>
+#include <cmath>
 #include <ctime>
 
 #include "AppData.h"
@@ -138,6 +139,10 @@ bool PrefsManager::GetSettingMusicOff() { return Store().GetInt(SETTING_MUSIC_OF
 bool PrefsManager::GetSettingWeatherOff() { return Store().GetInt(SETTING_WEATHER_OFF, 0) == 1; }
 void PrefsManager::SettingMusicOff(bool isOff) { PutInt(SETTING_MUSIC_OFF, isOff ? 1 : 0); }
 void PrefsManager::SettingWeatherOff(bool isOff) { PutInt(SETTING_WEATHER_OFF, isOff ? 1 : 0); }
+double PrefsManager::GetAudioOutputOffset() { return Store().GetInt(AUDIO_OUTPUT_OFFSET_MS, 0) / 1000.0; }
+void PrefsManager::SetAudioOutputOffset(double seconds) {
+    PutInt(AUDIO_OUTPUT_OFFSET_MS, int(std::lround(seconds * 1000)));
+}
 
 std::string PrefsManager::GetMarket() {
     std::string market = Store().GetString(MARKET, "");

@@ -27,6 +27,8 @@ public:
     static constexpr const char* LANG = "LANG";
     static constexpr const char* SETTING_MUSIC_OFF = "SETTING_MUSIC";
     static constexpr const char* SETTING_WEATHER_OFF = "SETTING_WEATHER";
+    // The calibrated output offset, whole milliseconds (absent: 0).
+    static constexpr const char* AUDIO_OUTPUT_OFFSET_MS = "AUDIO_OUTPUT_OFFSET_MS";
     static constexpr const char* MARKET = "market";
     static constexpr const char* UNLIMITED_DISTANCE = "UNLIMITED_DISTANCE";
     static constexpr const char* UNLIMITED_TRY_TIMES = "UNLIMITED_TRY_TIMES";
@@ -91,6 +93,9 @@ public:
     static bool GetSettingWeatherOff();
     static void SettingMusicOff(bool isOff);
     static void SettingWeatherOff(bool isOff);
+    // Seconds; stored to the millisecond.
+    static double GetAudioOutputOffset();
+    static void SetAudioOutputOffset(double seconds);
 
     static std::string GetMarket();
     static void SetMarket(std::string_view market);

@@ -87,6 +87,9 @@ struct LanguageConfig {
     std::string relive_desp, FREE, Continue;
     // Settings.
     std::string developer, producer, design, programming, special_thanks, on, off, weather, about_us;
+    // Sound timing calibration.
+    std::string calibration_title, calibration_instructions, calibration_listen, calibration_tap, calibration_too_few,
+        calibration_clamped, calibration_saved, calibration_start, calibration_done;
     // Roles.
     std::string hero_buff;
     // Stamps: the hint texts of each page's stamps and each page's effect.

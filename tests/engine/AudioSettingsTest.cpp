@@ -15,10 +15,12 @@ TEST(AudioSettingsTest, TheEnvironmentOverridesWhatItSetsWellAndIsIgnoredOtherwi
         double wantOffset;
         int wantBuffer;
         bool warns;
+        bool offsetFromEnvironment;  // what a stored calibration must then leave alone
     };
     const Case cases[] = {
-        {"25", "256", 0.025, 256, false},   {"-12.5", "", -0.0125, 512, false}, {"fast", "256", 0.0, 256, true},
-        {"25ms", "100000", 0.0, 512, true}, {"", "32", 0.0, 512, true},
+        {"25", "256", 0.025, 256, false, true}, {"-12.5", "", -0.0125, 512, false, true},
+        {"fast", "256", 0.0, 256, true, false}, {"25ms", "100000", 0.0, 512, true, false},
+        {"", "32", 0.0, 512, true, false},      {"0", "", 0.0, 512, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.offset) + " / " + c.buffer);
@@ -30,6 +32,7 @@ TEST(AudioSettingsTest, TheEnvironmentOverridesWhatItSetsWellAndIsIgnoredOtherwi
         EXPECT_EQ(s.bufferFrames, c.wantBuffer);
         EXPECT_EQ(s.sampleRate, 44100);
         EXPECT_EQ(log.Contains("ignored"), c.warns);
+        EXPECT_EQ(s.offsetFromEnvironment, c.offsetFromEnvironment);
     }
     unsetenv("FLOE_AUDIO_OFFSET_MS");
     unsetenv("FLOE_AUDIO_BUFFER");
