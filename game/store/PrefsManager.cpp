@@ -146,6 +146,8 @@ bool PrefsManager::GetSettingMusicOff() { return Store().GetInt(SETTING_MUSIC_OF
 bool PrefsManager::GetSettingWeatherOff() { return Store().GetInt(SETTING_WEATHER_OFF, 0) == 1; }
 void PrefsManager::SettingMusicOff(bool isOff) { PutInt(SETTING_MUSIC_OFF, isOff ? 1 : 0); }
 void PrefsManager::SettingWeatherOff(bool isOff) { PutInt(SETTING_WEATHER_OFF, isOff ? 1 : 0); }
+bool PrefsManager::GetSettingFullScreen() { return Store().GetInt(SETTING_FULL_SCREEN, 0) == 1; }
+void PrefsManager::SettingFullScreen(bool isOn) { PutInt(SETTING_FULL_SCREEN, isOn ? 1 : 0); }
 
 std::string PrefsManager::GetMarket() {
     std::string market = Store().GetString(MARKET, "");

@@ -27,6 +27,7 @@ public:
     static constexpr const char* LANG = "LANG";
     static constexpr const char* SETTING_MUSIC_OFF = "SETTING_MUSIC";
     static constexpr const char* SETTING_WEATHER_OFF = "SETTING_WEATHER";
+    static constexpr const char* SETTING_FULL_SCREEN = "SETTING_FULL_SCREEN";  // desktop only
     static constexpr const char* MARKET = "market";
     static constexpr const char* UNLIMITED_DISTANCE = "UNLIMITED_DISTANCE";
     static constexpr const char* UNLIMITED_TRY_TIMES = "UNLIMITED_TRY_TIMES";
@@ -91,6 +92,8 @@ public:
     static bool GetSettingWeatherOff();
     static void SettingMusicOff(bool isOff);
     static void SettingWeatherOff(bool isOff);
+    static bool GetSettingFullScreen();
+    static void SettingFullScreen(bool isOn);
 
     static std::string GetMarket();
     static void SetMarket(std::string_view market);

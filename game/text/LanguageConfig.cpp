@@ -92,6 +92,7 @@ const std::vector<L::Key>& LanguageConfig::Keys() {
         TextKey("off", &L::off),
         TextKey("weather", &L::weather),
         TextKey("about_us", &L::about_us),
+        TextKey("full_screen", &L::full_screen),
         TextKey("hero_buff", &L::hero_buff),
         TextKey("switch_account_tips", &L::switch_account_tips),
         TextKey("switch_ensure", &L::switch_ensure),

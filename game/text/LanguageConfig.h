@@ -86,7 +86,7 @@ struct LanguageConfig {
     // Relive offer.
     std::string relive_desp, FREE, Continue;
     // Settings.
-    std::string developer, producer, design, programming, special_thanks, on, off, weather, about_us;
+    std::string developer, producer, design, programming, special_thanks, on, off, weather, about_us, full_screen;
     // Roles.
     std::string hero_buff;
     // Stamps: the hint texts of each page's stamps and each page's effect.
