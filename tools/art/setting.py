@@ -49,8 +49,8 @@ def panel_bg():
 
 
 def caption_bg():
-    w, h = 1000, 840
-    defs, body = frosted_panel(w, h, 40, top='#1f4676', bottom='#0e2142', flakes=False)
+    w, h = 1060, 860
+    defs, body = frosted_panel(w, h, 40, top='#1f4676', bottom='#0e2142', alpha=(1, 1), flakes=False)
     body.append('<g opacity="0.3">' + m.place(m.aurora(700), w / 2, 120) + '</g>')
     return svg(w, h, 'Credits frame: the lines rise from the bottom and fade out near the top.', defs, body)
 
