@@ -5,6 +5,7 @@
 
 #include "AudioGameFixture.h"
 #include "GameFixture.h"
+#include "GameProgram.h"
 #include "engine/anim/Animation.h"
 #include "engine/app/AppSession.h"
 #include "engine/core/ComponentRegistry.h"
@@ -52,7 +53,9 @@ protected:
         ASSERT_NE(button, nullptr) << path;
         button->Click();
     }
-    static float KnobX(const std::string& toggle) { return Part("Button/" + toggle + "/Knob")->GetTransform().localPosition.x; }
+    static float KnobX(const std::string& toggle) {
+        return Part("Button/" + toggle + "/Knob")->GetTransform().localPosition.x;
+    }
     static std::vector<LanguageItem*> Entries() {
         std::vector<LanguageItem*> entries;
         for (const auto& child : Part("Button/Language/Dialog/List")->Children())
@@ -76,10 +79,10 @@ protected:
 
 TEST_F(SettingScreenTest, TheSceneHasEveryPartClipAndTheNineLanguages) {
     Open();
-    for (const char* path : {"Caption/Scroll", "Home", "Button", "Button/Music", "Button/Weather", "Button/FullScreen",
-                             "About Us/Text", "Caption/Scroll/Developer", "Caption/Scroll/Producer",
-                             "Caption/Scroll/Design", "Caption/Scroll/Programming", "Caption/Scroll/SpecialThanks",
-                             "Button/Language/Text", "Button/Language/Dialog", "Panel/Calibration"})
+    for (const char* path :
+         {"Caption/Scroll", "Home", "Button", "Button/Music", "Button/Weather", "Button/FullScreen", "About Us/Text",
+          "Caption/Scroll/Developer", "Caption/Scroll/Producer", "Caption/Scroll/Design", "Caption/Scroll/Programming",
+          "Caption/Scroll/SpecialThanks", "Button/Language/Text", "Button/Language/Dialog", "Panel/Calibration"})
         EXPECT_NE(Part(path), nullptr) << path;
     const std::pair<const char*, std::vector<const char*>> clips[] = {
         {"Home", {"HomeIn", "HomeOut"}},
@@ -97,10 +100,11 @@ TEST_F(SettingScreenTest, TheSceneHasEveryPartClipAndTheNineLanguages) {
     EXPECT_TRUE(Part("Panel/Calibration")->Children().empty()) << "the calibration's place is left empty";
 
     std::vector<std::string> shown;
-    for (LanguageItem* item : Entries()) shown.push_back(item->Lang() + "|" + item->Code() + (item->Checked() ? "*" : ""));
-    EXPECT_EQ(shown, (std::vector<std::string>{"English|en*", "简体中文|zh-cn", "繁體中文|zh-tw", "ภาษาไทย|th",
-                                               "Indonesia|id", "Tiếng Việt|vn", "Turkish|tr", "Português|pt",
-                                               "Español|es"}));
+    for (LanguageItem* item : Entries())
+        shown.push_back(item->Lang() + "|" + item->Code() + (item->Checked() ? "*" : ""));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"English|en*", "简体中文|zh-cn", "繁體中文|zh-tw", "ภาษาไทย|th", "Indonesia|id",
+                                        "Tiếng Việt|vn", "Turkish|tr", "Português|pt", "Español|es"}));
     EXPECT_EQ(TextOf("Button/Language/Text"), "English");
     EXPECT_EQ(TextOf("Button/Language/Dialog/List/Item/Label"), "English");
     EXPECT_FALSE(ListShown());
@@ -251,6 +255,25 @@ TEST_F(SettingScreenTest, HomeUnloadsTheSceneHalfASecondLaterOnce) {
     EXPECT_NE(GameObject::Find(ROOT), nullptr);
     session->Step(10);
     EXPECT_EQ(GameObject::Find(ROOT), nullptr);
+}
+
+// The program opens the settings on their own in each language whose script differs, with
+// nothing missing: no part, clip, picture or text is logged as absent.
+TEST(SettingProgramTest, TheProgramOpensTheSettingsCleanlyInLatinThaiAndChinese) {
+    TemporaryFolder temp;
+    GameProgram game{temp.path / "floe-stderr.log"};
+    for (const char* lang : {"en", "th", "zh-cn"}) {
+        SCOPED_TRACE(lang);
+        const auto shot = temp.path / (std::string(lang) + ".png");
+        GameProgram::Outcome outcome =
+            game.Run({"--headless", "--scene", ROOT, "--frames", "30", "--lang", lang, "--data-dir",
+                      (temp.path / "data").string(), "--screenshot", shot.string()});
+        EXPECT_EQ(outcome.status, 0) << game.Log();
+        EXPECT_TRUE(std::filesystem::exists(shot));
+        const std::string log = game.Log();
+        EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+        EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    }
 }
 
 // The credits on their own: lines fade in over the first 120 above the start, out from 650 to
