@@ -54,7 +54,7 @@ private:
     static void Flip(const Switch& toggle, bool on);
     void ShowSwitchTexts();
     void CloseLanguageList();
-    void PlayOn(Animation* anim, const char* clip);
+    static void PlayOn(Animation* anim, const char* clip);
 
     bool musicOff = false;
     bool weatherOff = false;
