@@ -35,6 +35,7 @@
 #include "game/screens/FrontPage.h"
 #include "game/screens/GainStampUI.h"
 #include "game/screens/GameServiceViews.h"
+#include "game/screens/LanguageItem.h"
 #include "game/screens/LeaderboardsView.h"
 #include "game/screens/LoopScrollView.h"
 #include "game/screens/MenuGroup.h"
@@ -44,10 +45,12 @@
 #include "game/screens/RatingManager.h"
 #include "game/screens/Relive.h"
 #include "game/screens/ServiceView.h"
+#include "game/screens/SettingLanguage.h"
 #include "game/screens/Share.h"
 #include "game/screens/StampDetail.h"
 #include "game/screens/StampItem.h"
 #include "game/screens/StampListUI.h"
+#include "game/screens/UISetting.h"
 #include "game/screens/VersionUpdate.h"
 #include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
@@ -94,6 +97,20 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<StampDetail>("StampDetail");
     UiActions::Register<FrontPage>("FrontPage", "Play", &FrontPage::Play);
     UiActions::Register<Relive>("Relive", "FreeContinue", &Relive::FreeContinue);
+    registry.Register<UISetting>("UISetting");
+    const std::pair<const char*, void (UISetting::*)()> settingButtons[] = {
+        {"Music", &UISetting::Music},
+        {"WeatherClick", &UISetting::WeatherClick},
+        {"FullScreenClick", &UISetting::FullScreenClick},
+        {"AboutUs", &UISetting::AboutUs},
+        {"AboutUsHide", &UISetting::AboutUsHide},
+        {"Home", &UISetting::Home},
+    };
+    for (const auto& [name, handler] : settingButtons) UiActions::Register<UISetting>("UISetting", name, handler);
+    registry.Register<SettingLanguage>("SettingLanguage");
+    UiActions::Register<SettingLanguage>("SettingLanguage", "Click", &SettingLanguage::Click);
+    UiActions::Register<SettingLanguage>("SettingLanguage", "Close", &SettingLanguage::Close);
+    registry.Register<LanguageItem>("LanguageItem");
     registry.Register<OverLay>("OverLay");
     registry.Register<Pause>("Pause");
     using Handler = void (Pause::*)();

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "game/GameComponents.h"
 #include "game/GameOptions.h"
 #include "game/audio/StoredOutputOffset.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         }
         // The player's calibrated output offset, unless FLOE_AUDIO_OFFSET_MS set one for this launch.
         floe::StoredOutputOffset::Apply(session.GetAudio());
+        // Full screen chosen in the settings holds from the next start on.
+        if (floe::PrefsManager::GetSettingFullScreen()) floe::Screen::SetFullScreen(true);
         // The game server: the options, else the data folder's server.json; never built in.
         floe::Status online = floe::OnlineSettings::Configure(options.Get("server"), options.Get("signing-key-file"),
                                                               options.Get("ca-file"));

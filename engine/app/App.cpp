@@ -177,6 +177,9 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
     int status = 0;
     {
         AppSession session(w, h, window);
+        Screen::SetFullScreenHandler(
+            [window](bool on) { SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); },
+            options.fullscreen);
         Renderer* renderer = session.GetRenderer();
         Engine& engine = session.GetEngine();
         Input& input = session.GetInput();
@@ -207,10 +210,7 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
                             engine.ApplicationPause(change == WindowPause::Change::PAUSE);
                         break;
                     case SDL_KEYDOWN:
-                        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        }
+                        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) Screen::SetFullScreen(!Screen::FullScreen());
                         if (auto key = KeyOf(e.key.keysym.sym)) input.KeyPress(*key);
                         break;
                     case SDL_KEYUP:
@@ -278,6 +278,7 @@ int App::RunWindowed(const AppOptions& options, const AppHooks& hooks) {
         if (hooks.finish) hooks.finish(session);
         SDL_StopTextInput();
     }
+    Screen::SetFullScreenHandler(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;

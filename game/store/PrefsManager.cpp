@@ -143,6 +143,8 @@ double PrefsManager::GetAudioOutputOffset() { return Store().GetInt(AUDIO_OUTPUT
 void PrefsManager::SetAudioOutputOffset(double seconds) {
     PutInt(AUDIO_OUTPUT_OFFSET_MS, int(std::lround(seconds * 1000)));
 }
+bool PrefsManager::GetSettingFullScreen() { return Store().GetInt(SETTING_FULL_SCREEN, 0) == 1; }
+void PrefsManager::SettingFullScreen(bool isOn) { PutInt(SETTING_FULL_SCREEN, isOn ? 1 : 0); }
 
 std::string PrefsManager::GetMarket() {
     std::string market = Store().GetString(MARKET, "");

@@ -29,6 +29,7 @@ public:
     static constexpr const char* SETTING_WEATHER_OFF = "SETTING_WEATHER";
     // The calibrated output offset, whole milliseconds (absent: 0).
     static constexpr const char* AUDIO_OUTPUT_OFFSET_MS = "AUDIO_OUTPUT_OFFSET_MS";
+    static constexpr const char* SETTING_FULL_SCREEN = "SETTING_FULL_SCREEN";  // desktop only
     static constexpr const char* MARKET = "market";
     static constexpr const char* UNLIMITED_DISTANCE = "UNLIMITED_DISTANCE";
     static constexpr const char* UNLIMITED_TRY_TIMES = "UNLIMITED_TRY_TIMES";
@@ -96,6 +97,8 @@ public:
     // Seconds; stored to the millisecond.
     static double GetAudioOutputOffset();
     static void SetAudioOutputOffset(double seconds);
+    static bool GetSettingFullScreen();
+    static void SettingFullScreen(bool isOn);
 
     static std::string GetMarket();
     static void SetMarket(std::string_view market);

@@ -101,6 +101,7 @@ const std::vector<L::Key>& LanguageConfig::Keys() {
         TextKey("calibration_saved", &L::calibration_saved),
         TextKey("calibration_start", &L::calibration_start),
         TextKey("calibration_done", &L::calibration_done),
+        TextKey("full_screen", &L::full_screen),
         TextKey("hero_buff", &L::hero_buff),
         TextKey("switch_account_tips", &L::switch_account_tips),
         TextKey("switch_ensure", &L::switch_ensure),

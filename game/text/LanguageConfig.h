@@ -86,7 +86,7 @@ struct LanguageConfig {
     // Relive offer.
     std::string relive_desp, FREE, Continue;
     // Settings.
-    std::string developer, producer, design, programming, special_thanks, on, off, weather, about_us;
+    std::string developer, producer, design, programming, special_thanks, on, off, weather, about_us, full_screen;
     // Sound timing calibration.
     std::string calibration_title, calibration_instructions, calibration_listen, calibration_tap, calibration_too_few,
         calibration_clamped, calibration_saved, calibration_start, calibration_done;
