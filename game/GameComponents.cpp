@@ -152,6 +152,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     UiActions::Register<VersionUpdate>("VersionUpdate", "Cancel", &VersionUpdate::Cancel);
     UiActions::Register<VersionUpdate>("VersionUpdate", "Ensure", &VersionUpdate::Ensure);
     registry.Register<AudioCalibration>("AudioCalibration");
+    UiActions::Register<AudioCalibration>("AudioCalibration", "Open", &AudioCalibration::Open);
     UiActions::Register<AudioCalibration>("AudioCalibration", "Start", &AudioCalibration::Begin);
     UiActions::Register<AudioCalibration>("AudioCalibration", "Done", &AudioCalibration::Done);
     UiActions::Register<AudioCalibration>("AudioCalibration", "Cancel", &AudioCalibration::Cancel);

@@ -59,6 +59,8 @@ void AudioCalibration::OnEnable() {
     Pulse(-1);
 }
 
+void AudioCalibration::Open() { Object().SetActive(true); }
+
 void AudioCalibration::Begin() {
     AudioModule* audio = AudioModule::Find();
     if (!clicks || !audio) {

@@ -21,6 +21,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    void Open();   // the settings' button: shows the panel
     void Begin();  // the "Start" button
     void Done();
     void Cancel();

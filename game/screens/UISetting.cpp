@@ -88,6 +88,7 @@ void UISetting::ReloadLanguage() {
     SetText(scroll, "SpecialThanks", texts.special_thanks);
     ShowSwitchTexts();
     SetText(&Object(), "About Us/Text", texts.about_us);
+    SetText(&Object(), "Panel/Calibration/Text", texts.calibration_title);
     StampsManager::Instance().InitData(AppData::Instance().pageModels);
 }
 

@@ -97,7 +97,8 @@ TEST_F(SettingScreenTest, TheSceneHasEveryPartClipAndTheNineLanguages) {
         ASSERT_NE(anim, nullptr) << path;
         for (const char* name : names) EXPECT_NE(anim->GetClip(name), nullptr) << path << " " << name;
     }
-    EXPECT_TRUE(Part("Panel/Calibration")->Children().empty()) << "the calibration's place is left empty";
+    EXPECT_NE(Part("Panel/Calibration")->GetComponent<Button>(), nullptr) << "the calibration's button";
+    EXPECT_NE(Part("CalibrationPanel"), nullptr) << "and the panel it opens";
 
     std::vector<std::string> shown;
     for (LanguageItem* item : Entries())
@@ -245,6 +246,17 @@ TEST_F(SettingScreenTest, AboutUsRollsTheCreditsAndHidingPutsThemBack) {
     EXPECT_FLOAT_EQ(scroll->AnchoredPosition().y, start);
     for (Text* line : UISetting::Existing()->Credits().Lines()) EXPECT_EQ(line->GetColor().a, 0);
     EXPECT_EQ(UISetting::Existing()->Credits().Lines().size(), 5u);
+}
+
+TEST_F(SettingScreenTest, TheSoundTimingButtonOpensTheCalibration) {
+    Open();
+    EXPECT_EQ(TextOf("Panel/Calibration/Text"), "Sound timing");
+    EXPECT_FALSE(Part("CalibrationPanel")->ActiveSelf());
+    Press("Panel/Calibration");
+    session->Step();
+    EXPECT_TRUE(Part("CalibrationPanel")->ActiveInHierarchy());
+    Press("CalibrationPanel/Panel/Cancel");
+    EXPECT_FALSE(Part("CalibrationPanel")->ActiveSelf());
 }
 
 TEST_F(SettingScreenTest, HomeUnloadsTheSceneHalfASecondLaterOnce) {
