@@ -35,8 +35,10 @@
 #include "game/screens/FrontPage.h"
 #include "game/screens/GainStampUI.h"
 #include "game/screens/GameServiceViews.h"
+#include "game/screens/HintDialog.h"
 #include "game/screens/LanguageItem.h"
 #include "game/screens/LeaderboardsView.h"
+#include "game/screens/LoadingCicle.h"
 #include "game/screens/LoopScrollView.h"
 #include "game/screens/MenuGroup.h"
 #include "game/screens/OnlineHandover.h"
@@ -112,6 +114,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     UiActions::Register<SettingLanguage>("SettingLanguage", "Close", &SettingLanguage::Close);
     registry.Register<LanguageItem>("LanguageItem");
     registry.Register<OverLay>("OverLay");
+    registry.Register<HintDialog>("HintDialog");
+    registry.Register<LoadingCicle>("LoadingCicle");
+    UiActions::Register<HintDialog>("HintDialog", "OK", &HintDialog::OK);
+    UiActions::Register<HintDialog>("HintDialog", "QuitYes", &HintDialog::QuitYes);
+    UiActions::Register<HintDialog>("HintDialog", "QuitNo", &HintDialog::QuitNo);
     registry.Register<Pause>("Pause");
     using Handler = void (Pause::*)();
     const std::pair<const char*, Handler> pauseButtons[] = {
