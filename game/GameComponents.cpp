@@ -39,6 +39,7 @@
 #include "game/screens/LanguageItem.h"
 #include "game/screens/LeaderboardsView.h"
 #include "game/screens/LoadingCicle.h"
+#include "game/screens/LoadingPage.h"
 #include "game/screens/LoopScrollView.h"
 #include "game/screens/MenuGroup.h"
 #include "game/screens/OnlineHandover.h"
@@ -116,6 +117,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<OverLay>("OverLay");
     registry.Register<HintDialog>("HintDialog");
     registry.Register<LoadingCicle>("LoadingCicle");
+    registry.Register<LoadingPage>("LoadingPage");
     UiActions::Register<HintDialog>("HintDialog", "OK", &HintDialog::OK);
     UiActions::Register<HintDialog>("HintDialog", "QuitYes", &HintDialog::QuitYes);
     UiActions::Register<HintDialog>("HintDialog", "QuitNo", &HintDialog::QuitNo);
