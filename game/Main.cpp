@@ -22,6 +22,7 @@
 #include "game/online/HeadlessUpload.h"
 #include "game/online/HttpCommon.h"
 #include "game/online/OnlineSettings.h"
+#include "game/screens/LoadingPage.h"
 #include "game/store/PrefsManager.h"
 #include "game/store/RunTimeControl.h"
 #include "game/text/Language.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
         return floe::Status::Success();
     };
     hooks.firstScene = [](const floe::AppOptions& options) {
-        return std::string(options.Has("level") ? floe::HeadlessRun::GAME_SCENE : "Demo");
+        return std::string(options.Has("level") ? floe::HeadlessRun::GAME_SCENE : floe::LoadingPage::BOOT_SCENE);
     };
     hooks.finished = [&] {
         if (signIn) return signIn->Done();

@@ -113,8 +113,8 @@ void LoadingPage::Update() {
 
 void LoadingPage::CheckUnload() {
     if (AppData::Instance().RequestDebug())
-        Log::Debug(std::string("animCanFadeOut: ") + (animCanFadeOut ? "True" : "False") +
-                   ", animFadeOuted:" + (animFadeOuted ? "True" : "False") + ", account: " + (account ? "True" : "False"));
+        Log::Debug(std::string("animCanFadeOut: ") + (animCanFadeOut ? "True" : "False") + ", animFadeOuted:" +
+                   (animFadeOuted ? "True" : "False") + ", account: " + (account ? "True" : "False"));
     if (animFadeOuted && account) {
         if (load) load->SetAllowActivation(true);
         return;

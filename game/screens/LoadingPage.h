@@ -20,6 +20,7 @@ class GameObject;
 class LoadingPage : public SingleInstance<LoadingPage> {
 public:
     static constexpr const char* INSTANCE_NAME = "LoadingPage";
+    static constexpr const char* BOOT_SCENE = "Boot";   // the scene the game opens with
     static constexpr float ZEPHON_NOTICE_DELAY = 2.5f;  // the publisher's logo, then the notice
     static constexpr float ZEPHON_STUDIO_DELAY = 5.0f;
     static constexpr float CHINA_STUDIO_DELAY = 3.0f;  // the notice, then the studio logo

@@ -61,7 +61,8 @@ TEST_F(LoadingPageTest, TheChinaEditionShowsItsNoticeFirst) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->Object().FindChild("LoadingPage/StudioLogoAdvices")->ActiveSelf());
     const float seconds = SecondsUntil(page->next, 25);
-    EXPECT_NEAR(seconds, LoadingPage::CHINA_STUDIO_DELAY + LoadingPage::FADE_IN_HOLD + LoadingPage::FADE_OUT_TIME, 0.2f);
+    EXPECT_NEAR(seconds, LoadingPage::CHINA_STUDIO_DELAY + LoadingPage::FADE_IN_HOLD + LoadingPage::FADE_OUT_TIME,
+                0.2f);
 }
 
 }  // namespace
