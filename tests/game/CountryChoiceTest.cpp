@@ -92,7 +92,8 @@ TEST_F(CountryChoiceTest, TheNetworkCountryIsListedOnceAtTheTopAndSelected) {
         EXPECT_EQ(list->Entries().size(), Countries().size() - 3 + shared);
     }
     const ListView* list = ListView::Existing();
-    EXPECT_NE(list->Entries().front()->Flag()->picture.Ref(), CountryFlag::Instance().Sprites()[CountryFlag::SHARED_FLAG])
+    EXPECT_NE(list->Entries().front()->Flag()->picture.Ref(),
+              CountryFlag::Instance().Sprites()[CountryFlag::SHARED_FLAG])
         << "Japan's flag is not China's";
 }
 

@@ -11,7 +11,7 @@ OUT = DATA + '/Pictures/Start'
 def country_panel():
     w, h = 900, 1000
     defs, body = frosted_panel(w, h, 44)
-    return svg(w, h, 'Country prompt frame: the list from y 80 to 820, the confirm button below.', defs, body)
+    return svg(w, h, 'Country prompt frame: the list from y 70 to 810, the confirm button below.', defs, body)
 
 
 def country_entry(selected):
