@@ -21,6 +21,7 @@
 #include "game/screens/EarthCountry.h"
 #include "game/screens/ListView.h"
 #include "game/store/PrefsManager.h"
+#include "game/store/RunTimeControl.h"
 
 namespace floe::test {
 namespace {
@@ -112,7 +113,18 @@ TEST_F(CountryChoiceTest, AnUnknownNetworkCountryLeavesTheListInFileOrderAndUnse
         std::vector<std::string> shown;
         for (CountryData* e : list->Entries()) shown.push_back(e->Code());
         EXPECT_EQ(shown, expected);
+        list->Init();
+        EXPECT_EQ(list->Entries().size(), expected.size()) << "built once";
     }
+}
+
+TEST_F(CountryChoiceTest, InTheChinaLocationTheRowsShowTheChineseNames) {
+    RunTimeControl::Instance()->build.isLocationChina = true;
+    ListView* list = OpenPrompt("de");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Entries().front()->Name()->GetText(), "德国");
+    const Country& first = *std::ranges::find_if(Countries(), [](const Country& c) { return c.code != "DE"; });
+    EXPECT_EQ(list->Entries()[1]->Name()->GetText(), first.cn_name);
 }
 
 TEST_F(CountryChoiceTest, ConfirmDoesNothingUntilAnEntryIsPickedAndPickingMovesTheHighlight) {

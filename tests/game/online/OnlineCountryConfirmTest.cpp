@@ -32,7 +32,8 @@ protected:
     }
     void Confirm() { prompt->FindChild("Button")->GetComponent<Button>()->Click(); }
     bool Settled() {
-        return StepUntil([] { return StatManager::Instance()->Pending().empty() && HttpCommon::Instance()->PendingCount() == 0; });
+        return StepUntil(
+            [] { return StatManager::Instance()->Pending().empty() && HttpCommon::Instance()->PendingCount() == 0; });
     }
 
     GameObject* prompt = nullptr;
@@ -52,7 +53,8 @@ TEST_F(CountryConfirmTest, TheConfirmedCountryIsStoredSentAndCountedOnce) {
     ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
     prompt = made->Instantiate();
     std::vector<std::string> confirmed;
-    prompt->GetComponent<CountryPrompt>()->onConfirmed.AddListener([&](std::string code) { confirmed.push_back(code); });
+    prompt->GetComponent<CountryPrompt>()->onConfirmed.AddListener(
+        [&](std::string code) { confirmed.push_back(code); });
     Step();
     ListView* list = ListView::Existing();
     ASSERT_EQ(list->Code(), "DE");
