@@ -31,13 +31,17 @@
 #include "game/online/StatManager.h"
 #include "game/screens/AchievementsView.h"
 #include "game/screens/AudioCalibration.h"
+#include "game/screens/CountryData.h"
+#include "game/screens/CountryPrompt.h"
 #include "game/screens/DragScroll.h"
+#include "game/screens/EarthCountry.h"
 #include "game/screens/FrontPage.h"
 #include "game/screens/GainStampUI.h"
 #include "game/screens/GameServiceViews.h"
 #include "game/screens/HintDialog.h"
 #include "game/screens/LanguageItem.h"
 #include "game/screens/LeaderboardsView.h"
+#include "game/screens/ListView.h"
 #include "game/screens/LoadingCicle.h"
 #include "game/screens/LoadingPage.h"
 #include "game/screens/LoopScrollView.h"
@@ -157,6 +161,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RatingManager>("RatingManager");
     UiActions::Register<RatingManager>("RatingManager", "RatingClick", &RatingManager::RatingClick);
     UiActions::Register<RatingManager>("RatingManager", "RemindLater", &RatingManager::RemindLater);
+    registry.Register<ListView>("ListView");
+    registry.Register<CountryData>("CountryData");
+    registry.Register<EarthCountry>("EarthCountry");
+    registry.Register<CountryPrompt>("CountryPrompt");
+    UiActions::Register<CountryPrompt>("CountryPrompt", "CountrySelectConfirm", &CountryPrompt::CountrySelectConfirm);
     registry.Register<VersionUpdate>("VersionUpdate");
     UiActions::Register<VersionUpdate>("VersionUpdate", "Cancel", &VersionUpdate::Cancel);
     UiActions::Register<VersionUpdate>("VersionUpdate", "Ensure", &VersionUpdate::Ensure);
