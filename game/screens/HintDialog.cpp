@@ -1,8 +1,8 @@
 #include "HintDialog.h"
 
 #include "ScreenParts.h"
-#include "engine/device/Device.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Device.h"
 #include "game/text/Language.h"
 
 namespace floe {
