@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "HintDialog.h"
 #include "RankingDragEnd.h"
 #include "RankingFigures.h"
 #include "RankingGuard.h"
-#include "HintDialog.h"
 #include "ScreenParts.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/SettingsStore.h"
-#include "engine/anim/Animation.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/render/UiRect.h"
@@ -69,7 +69,8 @@ void Ranking::FindList(List& list) {
     const char* name = list.tab == Tab::PERSION ? "RankPersion" : "RankCountry";
     list.grids = Child(list.panel, (std::string(name) + "/Grids").c_str());
     list.me = Child(list.panel, "Me");
-    if (!list.panel || !list.grids || !list.me) Log::Error(std::string("the ranking panel lacks parts of ") + list.path);
+    if (!list.panel || !list.grids || !list.me)
+        Log::Error(std::string("the ranking panel lacks parts of ") + list.path);
     if (UiRect* text = ChildOf<UiRect>(list.me, "Sort/Text")) {
         list.sortTextPosition = text->AnchoredPosition();
         list.sortTextSize = text->sizeDelta;
@@ -228,8 +229,10 @@ void Ranking::ShowRankChange(List& list, bool firstPage) {
 
 void Ranking::ShowRankCell(GameObject* cell, int rank) {
     const bool picture = rank <= 3 && size_t(rank) <= numbers.size();
-    if (picture) SetPicture(cell, "Image", numbers[size_t(rank - 1)]);
-    else SetText(cell, "Text", std::to_string(rank));
+    if (picture)
+        SetPicture(cell, "Image", numbers[size_t(rank - 1)]);
+    else
+        SetText(cell, "Text", std::to_string(rank));
     Show(Child(cell, "Image"), picture);
     Show(Child(cell, "Text"), !picture);
 }
@@ -256,8 +259,10 @@ void Ranking::FillRows(List& list, const std::vector<Http::User>& rows) {
         row->SetActive(true);
         ShowRankCell(Child(row, "Bg/Sort"), entry.sort);
         SetText(row, "Bg/Country/Text", JsonManager::Instance().GetCountryNameByCode(code));
-        if (list.tab == Tab::COUNTRY) SetText(row, "Bg/Energy/Percent", RankingFigures::Percent(entry.percent));
-        else SetText(row, "Bg/userName", entry.name);
+        if (list.tab == Tab::COUNTRY)
+            SetText(row, "Bg/Energy/Percent", RankingFigures::Percent(entry.percent));
+        else
+            SetText(row, "Bg/userName", entry.name);
         SetText(row, "Bg/Energy/Text", RankingFigures::Energy(entry.energy));
     }
 }
@@ -268,7 +273,9 @@ void Ranking::Close() {
         for (GameObject* row : list->rows) row->SetActive(false);
         list->page = 1;
         list->totalPages = -1;
-        if (!list->drag) list->drag = ChildOf<RankingDragEnd>(list->panel, list->tab == Tab::PERSION ? "RankPersion" : "RankCountry");
+        if (!list->drag)
+            list->drag =
+                ChildOf<RankingDragEnd>(list->panel, list->tab == Tab::PERSION ? "RankPersion" : "RankCountry");
         if (list->drag) list->drag->ResetPosition();
     }
     Object().SetActive(false);

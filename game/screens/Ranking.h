@@ -10,10 +10,10 @@
 
 #include "common/RankingModel.h"
 #include "common/StageGoal.h"
-#include "engine/render/PictureRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/render/PictureRef.h"
 #include "game/online/HttpResults.h"
 
 namespace floe {
@@ -37,9 +37,9 @@ public:
     // One of the two lists: its parts, its pages and the rows made so far (row k-1 shows rank k).
     struct List {
         Tab tab;
-        const char* path;       // the list panel under "Background"
-        const char* rankKey;    // the stored last seen rank
-        Prefab grid;            // the row template
+        const char* path;     // the list panel under "Background"
+        const char* rankKey;  // the stored last seen rank
+        Prefab grid;          // the row template
         GameObject* panel = nullptr;
         GameObject* grids = nullptr;
         GameObject* me = nullptr;

@@ -18,7 +18,8 @@ void RankingDragEnd::OnScroll(const PointerEventData& e) {
     ScrollRect* list = List();
     if (!list || e.scrollDelta.y == 0) return;
     // Turned towards the player: further down the list.
-    if (e.scrollDelta.y < 0 && list->VerticalNormalizedPosition() <= AT_END) return Ranking::Instance()->RequestNextPage();
+    if (e.scrollDelta.y < 0 && list->VerticalNormalizedPosition() <= AT_END)
+        return Ranking::Instance()->RequestNextPage();
     list->SetVelocity({0, -e.scrollDelta.y * WHEEL_SPEED});
 }
 

@@ -1,5 +1,6 @@
 #include "RankingGuard.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -38,7 +39,8 @@ bool IsUtf8(std::string_view text) {
 }
 
 std::optional<Http::RankingModel> Checked(const Http::RankingModel& reply, std::string_view list) {
-    if (reply.page < 1 || reply.totalPages < 1 || reply.page > reply.totalPages) {
+    // An empty ranking is page 1 of 0.
+    if (reply.page < 1 || reply.totalPages < 0 || reply.page > std::max(reply.totalPages, 1)) {
         Skip(list, "page " + std::to_string(reply.page) + " of " + std::to_string(reply.totalPages));
         return std::nullopt;
     }

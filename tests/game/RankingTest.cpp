@@ -73,7 +73,9 @@ protected:
         ranking = made ? made->GetComponent<Ranking>() : nullptr;
     }
     GameObject* Part(const std::string& path) { return ranking->Object().FindChild(path); }
-    GameObject* Me(Tab tab) { return Part(tab == Tab::PERSION ? "Background/RankPersion/Me" : "Background/RankCountry/Me"); }
+    GameObject* Me(Tab tab) {
+        return Part(tab == Tab::PERSION ? "Background/RankPersion/Me" : "Background/RankCountry/Me");
+    }
     std::string TextAt(GameObject* parent, const std::string& path) {
         Text* text = parent ? parent->ChildComponent<Text>(path) : nullptr;
         return text ? text->GetText() : "<none>";
@@ -84,7 +86,8 @@ protected:
     }
     bool Loading() { return Part("Loading")->ActiveSelf(); }
     void DragEnd(Tab tab, float position) {
-        GameObject* list = Part(tab == Tab::PERSION ? "Background/RankPersion/RankPersion" : "Background/RankCountry/RankCountry");
+        GameObject* list =
+            Part(tab == Tab::PERSION ? "Background/RankPersion/RankPersion" : "Background/RankCountry/RankCountry");
         list->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(position);
         list->GetComponent<RankingDragEnd>()->OnEndDrag(PointerEventData{});
     }
@@ -197,7 +200,8 @@ TEST_F(RankingTest, TheOwnRowShowsTheRankChangeSinceTheLastLook) {
 
 TEST_F(RankingTest, ChinasRegionsShowAsChinaAndAreLeftOutOfTheCountryList) {
     ASSERT_NE(ranking, nullptr);
-    for (Tab tab : {Tab::PERSION, Tab::COUNTRY}) EXPECT_EQ(TextAt(Me(tab), "Country/Text"), "People's Republic of China") << "stored HK";
+    for (Tab tab : {Tab::PERSION, Tab::COUNTRY})
+        EXPECT_EQ(TextAt(Me(tab), "Country/Text"), "People's Republic of China") << "stored HK";
     auto page = Page(1, 1, 3);
     page.data->list[1].countryCode = "mo";
     OpenWith(Tab::PERSION, page);
@@ -251,6 +255,11 @@ TEST_F(RankingTest, BadRankingValuesAreLoggedAndLeftOut) {
     ASSERT_EQ(ranking->ListOf(Tab::PERSION).rows.size(), 1u);
     EXPECT_FALSE(ranking->ListOf(Tab::PERSION).rows[0]->ActiveSelf()) << "the kept row stays hidden";
     EXPECT_EQ(ranking->ListOf(Tab::PERSION).page, 1) << "the page counter stays";
+
+    // An empty ranking is page 1 of 0: it still shows the own row.
+    ranking->Reply(Tab::PERSION, Page(1, 0, 0, 0));
+    EXPECT_EQ(ranking->ListOf(Tab::PERSION).totalPages, 0);
+    EXPECT_EQ(TextAt(Me(Tab::PERSION), "Energy/Text"), "1,234,567");
 
     auto badOwn = Page(1, 1, 1, -1);
     ranking->Reply(Tab::PERSION, badOwn);
