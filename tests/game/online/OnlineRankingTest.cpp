@@ -56,7 +56,8 @@ protected:
 
         std::string stars = "4";
         for (int i = 1; i < gain; ++i) stars += "," + std::to_string(4 + 2 * i);
-        const Http::RunRecord run{gain, 9, "10", stars, "5=2,2#9=3#", "2.3.4", "17000000" + std::to_string(10 + gain), 1};
+        const Http::RunRecord run{gain, 9, "10", stars, "5=2,2#9=3#", "2.3.4", "17000000" + std::to_string(10 + gain),
+                                  1};
         nlohmann::ordered_json runs = nlohmann::ordered_json::array();
         runs.push_back(RecordWriter<nlohmann::ordered_json>::Object(run));
         std::optional<Http::UploadDataResult> uploaded;
