@@ -270,13 +270,14 @@ void Ranking::FillRows(List& list, const std::vector<Http::User>& rows) {
 void Ranking::Close() {
     Show(logo, true);
     for (List* list : {&persion, &country}) {
-        for (GameObject* row : list->rows) row->SetActive(false);
-        list->page = 1;
-        list->totalPages = -1;
+        // To the top while the rows still give the list its length.
         if (!list->drag)
             list->drag =
                 ChildOf<RankingDragEnd>(list->panel, list->tab == Tab::PERSION ? "RankPersion" : "RankCountry");
         if (list->drag) list->drag->ResetPosition();
+        for (GameObject* row : list->rows) row->SetActive(false);
+        list->page = 1;
+        list->totalPages = -1;
     }
     Object().SetActive(false);
 }

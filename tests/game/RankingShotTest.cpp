@@ -99,8 +99,7 @@ TEST_F(RankingShotTest, ThePanelDrawsItsRowsInEveryScript) {
     EXPECT_TRUE(progress.g > 150 && progress.b > 180 && progress.r < 160) << "the bar drawn up to 20 of 50 million";
     Rgba8 past = At(frame, banner, "progress", {700, 0});
     EXPECT_FALSE(past.g > 150 && past.b > 180 && past.r < 160) << "and no further";
-    for (size_t i = 0; i < 5; ++i)
-        EXPECT_GT(TextPixels(frame, rows[i], "Bg/userName"), 40) << names[i] << " draws";
+    for (size_t i = 0; i < 5; ++i) EXPECT_GT(TextPixels(frame, rows[i], "Bg/userName"), 40) << names[i] << " draws";
     EXPECT_GT(TextPixels(frame, me, "Username"), 40) << "the own name draws";
 }
 

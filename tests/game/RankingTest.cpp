@@ -115,8 +115,12 @@ TEST_F(RankingTest, OpeningShowsTheTabHidesTheLogoAndClosingForgetsThePages) {
     ranking->Reply(Tab::COUNTRY, Page(1, 2, 20));
     EXPECT_FALSE(Loading());
     EXPECT_EQ(ranking->ListOf(Tab::COUNTRY).page, 2);
+    ScrollRect* scroll = Part("Background/RankCountry/RankCountry")->GetComponent<ScrollRect>();
+    scroll->SetVerticalNormalizedPosition(0.3f);
+    ASSERT_GT(scroll->Content()->AnchoredPosition().y, 100);
 
     ranking->Close();
+    EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, 0, 0.5f) << "back at the top";
     EXPECT_FALSE(ranking->Object().ActiveSelf());
     EXPECT_TRUE(start->FindChild("LogoAndYear/LOGO")->ActiveSelf());
     EXPECT_EQ(ranking->ListOf(Tab::COUNTRY).page, 1);
@@ -144,6 +148,22 @@ TEST_F(RankingTest, ADragPastTheEndAsksForTheNextPageUntilTheLast) {
     ranking->Reply(Tab::COUNTRY, Http::PersonRankingResult{});
     EXPECT_FALSE(Loading());
     EXPECT_EQ(ranking->ListOf(Tab::COUNTRY).page, 2);
+}
+
+TEST_F(RankingTest, TheWheelScrollsTheListAndAsksForTheNextPageAtItsBottom) {
+    ASSERT_NE(ranking, nullptr);
+    OpenWith(Tab::PERSION, Page(1, 2, 20));
+    GameObject* list = Part("Background/RankPersion/RankPersion");
+    ScrollRect* scroll = list->GetComponent<ScrollRect>();
+    PointerEventData wheel;
+    wheel.scrollDelta = {0, -1};
+    scroll->SetVerticalNormalizedPosition(1);
+    list->GetComponent<RankingDragEnd>()->OnScroll(wheel);
+    EXPECT_GT(scroll->Velocity().y, 0) << "turned towards the player: the list moves on down";
+    EXPECT_FALSE(Loading());
+    scroll->SetVerticalNormalizedPosition(0);
+    list->GetComponent<RankingDragEnd>()->OnScroll(wheel);
+    EXPECT_TRUE(Loading()) << "at the bottom the wheel asks for page 2";
 }
 
 TEST_F(RankingTest, SwitchingTabsLoadsTheOtherListOnceThenShowsItsRows) {
