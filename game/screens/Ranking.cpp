@@ -82,8 +82,7 @@ void Ranking::Awake() {
     FindList(persion);
     FindList(country);
     loading = Object().FindChild("Loading");
-    if (GameObject* parent = Object().GetTransform().Parent() ? &Object().GetTransform().Parent()->Object() : nullptr)
-        logo = parent->FindChild("LogoAndYear/LOGO");
+    if (Transform* parent = Object().GetTransform().Parent()) logo = parent->Object().FindChild("LogoAndYear/LOGO");
     if (Image* tab = ChildOf<Image>(&Object(), "TabPersion")) selectedPicture = tab->picture.Ref();
     if (Image* tab = ChildOf<Image>(&Object(), "TabCountry")) unselectedPicture = tab->picture.Ref();
     if (Text* text = ChildOf<Text>(&Object(), "TabPersion/Text")) selectedColor = text->color;
