@@ -49,6 +49,8 @@
 #include "game/screens/OnlineHandover.h"
 #include "game/screens/OverLay.h"
 #include "game/screens/Pause.h"
+#include "game/screens/Ranking.h"
+#include "game/screens/RankingDragEnd.h"
 #include "game/screens/RatingManager.h"
 #include "game/screens/Relive.h"
 #include "game/screens/ServiceView.h"
@@ -158,6 +160,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
         {"WeChatMoments", &Share::WeChatMoments},
     };
     for (const auto& [name, handler] : shareButtons) UiActions::Register<Share>("Share", name, handler);
+    registry.Register<Ranking>("Ranking");
+    registry.Register<RankingDragEnd>("RankingDragEnd");
+    UiActions::Register<Ranking>("Ranking", "PersionRanking", &Ranking::PersionRanking);
+    UiActions::Register<Ranking>("Ranking", "CountryRanking", &Ranking::CountryRanking);
+    UiActions::Register<Ranking>("Ranking", "Close", &Ranking::Close);
     registry.Register<RatingManager>("RatingManager");
     UiActions::Register<RatingManager>("RatingManager", "RatingClick", &RatingManager::RatingClick);
     UiActions::Register<RatingManager>("RatingManager", "RemindLater", &RatingManager::RemindLater);
