@@ -171,6 +171,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<ListView>("ListView");
     registry.Register<CountryData>("CountryData");
     registry.Register<EarthCountry>("EarthCountry");
+    UiActions::Register<EarthCountry>("EarthCountry", "OpenCountryRanking", &EarthCountry::OpenCountryRanking);
     registry.Register<CountryPrompt>("CountryPrompt");
     UiActions::Register<CountryPrompt>("CountryPrompt", "CountrySelectConfirm", &CountryPrompt::CountrySelectConfirm);
     registry.Register<VersionUpdate>("VersionUpdate");

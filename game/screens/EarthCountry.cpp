@@ -1,5 +1,7 @@
 #include "EarthCountry.h"
 
+#include "Ranking.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
@@ -26,6 +28,10 @@ void EarthCountry::Show() {
     else
         Log::Warning("no flag for the ranking country \"" + info->rankCountryCode + "\"");
     flag->Object().SetActive(true);
+}
+
+void EarthCountry::OpenCountryRanking() {
+    if (Ranking* ranking = Ranking::Existing()) ranking->CountryRanking();
 }
 
 }  // namespace floe

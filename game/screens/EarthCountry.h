@@ -1,5 +1,6 @@
 // The flag on the start screen's planet ("Flag"): the player's ranking country, from the
-// server's game information, once the player has a name; hidden before that.
+// server's game information, once the player has a name; hidden before that. Tapping it
+// opens the country ranking.
 #pragma once
 
 #include "engine/core/SingleInstance.h"
@@ -16,6 +17,8 @@ public:
     void Start() override;  // the planet is made
 
     void Show();
+    // A tap on the flag: the country ranking.
+    void OpenCountryRanking();
     Image* Flag() const { return flag; }
 
 private:

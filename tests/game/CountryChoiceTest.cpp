@@ -20,6 +20,7 @@
 #include "game/screens/DragScroll.h"
 #include "game/screens/EarthCountry.h"
 #include "game/screens/ListView.h"
+#include "game/screens/Ranking.h"
 #include "game/store/PrefsManager.h"
 #include "game/store/RunTimeControl.h"
 
@@ -196,6 +197,14 @@ TEST_F(CountryChoiceTest, ThePlanetShowsTheRankingCountrysFlagOnceThePlayerHasAN
     EarthCountry::Existing()->Show();
     EXPECT_TRUE(flag->Object().ActiveSelf());
     EXPECT_EQ(flag->picture.Ref(), *CountryFlag::Instance().GetSpriteByCountryCode("JP"));
+
+    GameObject* ranking = Instantiate("Ranking");
+    ASSERT_NE(ranking, nullptr);
+    Step();
+    flag->Object().GetComponent<Button>()->Click();
+    Step();
+    EXPECT_TRUE(ranking->ActiveSelf()) << "a tap on the flag opens the rankings";
+    EXPECT_EQ(Ranking::Existing()->Visible(), Ranking::Tab::COUNTRY);
 }
 
 }  // namespace
