@@ -1,9 +1,6 @@
 // The three skeletal animations of the stamp reveal from data/Skeletal, loaded at the drawing
 // scale, posed and played: the ice block that bursts, the turning rays and the star burst.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +16,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace floe {
@@ -78,29 +77,29 @@ protected:
         return names;
     }
     // The frame as RGBA pixels, drawn off-screen.
-    std::vector<Uint8> Shot() {
-        // One file per process: ctest runs the cases side by side.
-        auto file =
-            std::filesystem::temp_directory_path() / ("floe-stamp-reveal-test-" + std::to_string(::getpid()) + ".png");
-        EXPECT_TRUE(session.Screenshot(file.string()).Ok());
-        if (const char* keep = std::getenv("FLOE_REVEAL_SHOT"))
-            std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
-        std::vector<Uint8> pixels;
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        std::filesystem::remove(file);
-        if (!loaded) return pixels;
-        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        for (int y = 0; y < shot->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
-            pixels.insert(pixels.end(), row, row + shot->w * 4);
-        }
-        SDL_FreeSurface(shot);
+    std::vector<uint8_t> Shot() {
+        std::vector<uint8_t> pixels;
+        auto frame = session.GetRenderer()->CaptureFrame();
+        EXPECT_TRUE(frame.Ok()) << (frame.Ok() ? "" : frame.ErrorMessage());
+        if (!frame) return pixels;
+        const Bitmap& shot = **frame;
+        if (const char* keep = std::getenv("FLOE_REVEAL_SHOT")) EXPECT_TRUE(shot.SavePng(keep).Ok());
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) {
+                Rgba8 p = shot.Pixel(x, y);
+                pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+            }
         return pixels;
+    }
+    // The frame with `armature` at `seconds` of `clip`.
+    std::vector<uint8_t> ShotAt(Armature* armature, const char* clip, float seconds) {
+        EXPECT_TRUE(armature->GoToTime(clip, seconds));
+        session.Step();
+        return Shot();
     }
 
     // Mean difference per colour channel of two frames of the same size.
-    static double Difference(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+    static double Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
         double sum = 0;
         for (size_t i = 0; i < a.size(); ++i) sum += std::abs(int(a[i]) - int(b[i]));
         return sum / double(a.size());
@@ -182,16 +181,14 @@ TEST_F(StampRevealAnimationTest, TheIceBlockHoldsTogetherAtItsFirstFrameAndBurst
 // The reveal swaps the block picture for the armature when the ice breaks: nothing may jump.
 TEST_F(StampRevealAnimationTest, TheIceBlocksFirstFrameLooksLikeTheBlockPicture) {
     Armature* ice = Load(REVEALS[0]);
-    ASSERT_TRUE(ice->GoToTime("GainStamp", 0));
-    session.Step();
-    std::vector<Uint8> shards = Shot();
+    std::vector<uint8_t> shards = ShotAt(ice, "GainStamp", 0);
     ice->Object().SetActive(false);
     session.Step();
-    std::vector<Uint8> empty = Shot();
+    std::vector<uint8_t> empty = Shot();
     GameObject* block = GameObject::Create("Ice", nullptr, scene);
     block->AddComponent<SpriteRenderer>()->SetPicture("Pictures/Result/reveal_ice");
     session.Step();
-    std::vector<Uint8> picture = Shot();
+    std::vector<uint8_t> picture = Shot();
     ASSERT_FALSE(shards.empty());
     ASSERT_EQ(shards.size(), picture.size());
     double swap = Difference(shards, picture), shown = Difference(empty, picture);
@@ -201,15 +198,9 @@ TEST_F(StampRevealAnimationTest, TheIceBlocksFirstFrameLooksLikeTheBlockPicture)
 
 TEST_F(StampRevealAnimationTest, TheRaysTurnWithoutASeamWhereTheLoopStartsOver) {
     Armature* rays = Load(REVEALS[1]);
-    ASSERT_TRUE(rays->GoToTime("StampRay", 0));
-    session.Step();
-    std::vector<Uint8> start = Shot();
-    ASSERT_TRUE(rays->GoToTime("StampRay", 0.5f));
-    session.Step();
-    std::vector<Uint8> quarter = Shot();
-    ASSERT_TRUE(rays->GoToTime("StampRay", 2.0f - 0.001f));
-    session.Step();
-    std::vector<Uint8> end = Shot();
+    std::vector<uint8_t> start = ShotAt(rays, "StampRay", 0);
+    std::vector<uint8_t> quarter = ShotAt(rays, "StampRay", 0.5f);
+    std::vector<uint8_t> end = ShotAt(rays, "StampRay", 2.0f - 0.001f);
     ASSERT_FALSE(start.empty());
     ASSERT_EQ(start.size(), end.size());
     double seam = Difference(start, end), turn = Difference(start, quarter);
